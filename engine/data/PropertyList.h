@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/data/Value.h"
+
+/// XML property lists whose top level is a dictionary. A missing or broken one is logged with its name.
+namespace engine::plist {
+
+std::optional<ValueMap> readAsset(const std::string& name);
+std::optional<ValueMap> readFile(const std::string& path);
+
+/// Replaces the file atomically.
+bool writeFile(const std::string& path, const ValueMap& content);
+
+}

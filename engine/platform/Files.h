@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The packaged assets, which are found by name, and the writable folder.
+namespace engine::files {
+
+/// Folders that hold assets; the first is searched first.
+void setAssetRoots(std::vector<std::string> roots);
+
+/// Sub-folders tried in order under each root. Initially the root itself: one empty string.
+const std::vector<std::string>& getSearchPaths();
+void setSearchPaths(std::vector<std::string> paths);
+void purgeLookupCache();
+
+/// False for an empty or absolute name and for one that climbs with "..".
+bool isSafeName(std::string_view name);
+
+/// The path of an asset, or empty (not logged) when there is none or the name is not safe.
+std::string findAsset(const std::string& name);
+
+/// An asset's bytes; a missing one is logged.
+std::optional<std::string> readAsset(const std::string& name);
+
+/// The user's data folder, ending in a slash.
+const std::string& getWritablePath();
+void setWritablePath(std::string folder);
+
+bool exists(const std::string& path);
+bool isDirectory(const std::string& path);
+/// The names in a folder, sorted.
+std::vector<std::string> list(const std::string& folder);
+/// A file's bytes, or nothing (not logged).
+std::optional<std::string> read(const std::string& path);
+
+// Each of the changes below logs its failure and returns false.
+
+/// Makes the folder and its missing parents.
+bool createDirectory(const std::string& path);
+/// The file is wholly the old or wholly the new one, whenever the process dies.
+bool writeAtomically(const std::string& path, std::string_view bytes);
+/// Renames a file or a folder in one step.
+bool rename(const std::string& from, const std::string& to);
+/// Deletes a folder with all in it; refuses anything outside the writable folder. A missing one is fine.
+bool removeDirectory(const std::string& path);
+
+/// Asked before each single step of a change on disk; false makes that step fail. For tests of interrupted writes.
+void setChangeGate(std::function<bool(const std::string& path)> gate);
+
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Matrix.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+class Material;
+class Node;
+
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4 color;
+};
+
+/// Bottom left, bottom right, top left, top right.
+using Quad = std::array<Vertex, 4>;
+
+/// An upright quad. `uv` has its origin at the picture's top left.
+Quad makeQuad(const Rect& rect, const Rect& uv, Color4 color);
+/// A tint and an opacity as the vertex colour of a premultiplied picture.
+Color4 premultiplied(Color3 color, int opacity);
+
+/// How queued geometry is painted. Neighbours in the queue with equal paint are one draw call.
+struct Paint {
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;  // null: the texture times the vertex colour, or that colour alone
+    Blend blend = k_blendPremultiplied;
+    float globalZ = 0.0f;
+
+    bool operator==(const Paint&) const = default;
+};
+
+/// Where a pass draws, and which world rectangle its viewport shows.
+struct RenderTarget {
+    GLuint framebuffer = 0;
+    std::array<int, 2> pixelSize{};
+    Rect view;
+    std::optional<Color4F> clearColor;
+};
+
+/// The ordered queue of drawing commands. A pass collects commands and draws them when it ends; passes nest.
+class Renderer {
+public:
+    /// The vertices are copied. A quad that lies outside the view is dropped.
+    void addQuad(const Paint& paint, const Quad& quad, const Mat4& transform);
+    void addQuads(const Paint& paint, std::span<const Quad> quads, const Mat4& transform);
+    void addTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const GLushort> indices,
+                      const Mat4& transform);
+    /// Has node.onDraw(transform) called at this place in the queue.
+    void addCustom(Node& node, const Mat4& transform);
+
+    void beginPass(const RenderTarget& target);
+    void endPass();
+    /// The world rectangle that the current pass shows: what lies outside need not be queued.
+    const Rect& getView() const;
+    Mat4 getProjection() const;
+
+    /// Off, every command still runs but hardly a pixel is filled: for long runs that nobody watches.
+    void setRasterizing(bool on) { rasterizing = on; }
+    void countDrawCall(int vertexCount);
+    void resetStatistics();
+    int getDrawCalls() const { return drawCalls; }
+    int getDrawnVertices() const { return drawnVertices; }
+
+private:
+    struct Command {
+        Paint paint;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        Ref<Node> customNode;
+        int customTransform = 0;
+    };
+
+    struct Pass {
+        RenderTarget target;
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;  // three to a triangle, in world points
+        std::vector<Mat4> customTransforms;
+    };
+
+    Pass& currentPass() { return passes[depth - 1]; }
+    Vertex* append(const Paint& paint, std::size_t vertexCount);
+    void bindTarget(const RenderTarget& target) const;
+    void drawGeometry(const Pass& pass, const Command& command);
+
+    static constexpr int k_maxNesting = 8;
+
+    std::array<Pass, k_maxNesting> passes;
+    int depth = 0;
+    int drawCalls = 0;
+    int drawnVertices = 0;
+    bool rasterizing = true;
+};
+
+Renderer& renderer();
+
+}

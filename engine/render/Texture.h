@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+/// Pixels in memory, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color4> pixels;
+
+    /// A PNG or JPEG asset, its alpha not premultiplied. A missing or broken one is logged.
+    static std::optional<Image> load(const std::string& file);
+    bool savePng(const std::string& path) const;
+    void premultiplyAlpha();
+    Color4 at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+enum class PixelFormat { RGBA8888, RGBA4444, RGB5A1 };
+enum class Filter { Nearest, Linear };
+enum class Wrap { Clamp, Repeat };
+
+/// A picture on the GPU, with premultiplied alpha. It starts linear and clamped. Coordinate (0, 0) is its top left.
+class Texture : public Counted {
+public:
+    /// The image must be premultiplied already.
+    explicit Texture(const Image& image);
+    /// Transparent, to be drawn into.
+    Texture(int pixelsWide, int pixelsHigh, PixelFormat format);
+    ~Texture() override;
+
+    void setImage(const Image& image);
+    void setFilter(Filter filter);
+    void setWrap(Wrap wrap) { setWrap(wrap, wrap); }
+    void setWrap(Wrap horizontal, Wrap vertical);
+
+    GLuint getHandle() const { return handle; }
+    int getPixelsWide() const { return width; }
+    int getPixelsHigh() const { return height; }
+    Size getPixelSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    /// In points.
+    Size getContentSize() const;
+
+private:
+    Texture();
+
+    GLuint handle = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The texture cache.
+namespace textures {
+
+/// Never null: a missing or broken picture is logged and gives the blank.
+Texture* get(const std::string& file);
+/// One transparent pixel.
+Texture* blank();
+void remove(const Texture* texture);
+/// Drops the textures that nothing else holds.
+void purgeUnused();
+int count();
+
+}
+}

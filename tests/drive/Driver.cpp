@@ -1,0 +1,1 @@
+#include "tests/drive/Driver.h"
