@@ -1,0 +1,3 @@
+function onStart()
+    self:setAnimation("guard_idle", true)
+end

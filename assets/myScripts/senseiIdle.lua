@@ -1,0 +1,3 @@
+function onStart()
+    self:setAnimation("sensei_idle", true)
+end

@@ -1,0 +1,3 @@
+function onStart()
+    self:setAnimation("tinkerer_idle", true)
+end
