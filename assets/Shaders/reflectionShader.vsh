@@ -1,0 +1,17 @@
+// The band at the top of the water: mostly clear, so that swimmers show. a_texCoord is (x, depth), in points.
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_projection;
+uniform vec2 u_windowSize;
+uniform vec2 u_ratio;
+uniform vec2 u_offset;
+varying vec2 v_scene;
+varying vec2 v_pixel;
+varying float v_mirror;
+
+void main() {
+    gl_Position = u_projection * a_position;
+    v_scene = a_position.xy / u_windowSize * u_ratio + u_offset;
+    v_pixel = a_texCoord * 0.5;
+    v_mirror = 0.22;
+}
