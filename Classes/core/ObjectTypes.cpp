@@ -1,0 +1,59 @@
+#include "core/Factory.h"
+#include "core/GameObject.h"
+
+// The player, items and power-ups
+
+// Weapons and projectiles
+
+// Vehicles
+
+// Enemies and animals
+
+// Bosses
+
+// Doors, checkpoints and talking characters
+
+// Lights and rooms
+
+// Particles and debris
+
+// Switches, hazards, platforms and props
+
+namespace {
+
+template <class T>
+std::unique_ptr<GameObject> create(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world) {
+    return std::make_unique<T>(profile, position, serializable, world);
+}
+
+template <class T>
+Factory<GameObject>::Map::value_type type(std::string_view name) {
+    return {name, {&create<T>, &typeid(T)}};
+}
+
+}  // namespace
+
+// A profile's "type" names one of these. Each line reads: type<Crate>("Crate"),
+template <>
+const Factory<GameObject>::Map& Factory<GameObject>::getMap() {
+    static const Map s_types = {
+        // The player, items and power-ups
+
+        // Weapons and projectiles
+
+        // Vehicles
+
+        // Enemies and animals
+
+        // Bosses
+
+        // Doors, checkpoints and talking characters
+
+        // Lights and rooms
+
+        // Particles and debris
+
+        // Switches, hazards, platforms and props
+    };
+    return s_types;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/NonCopiable.h"
+
+#include <string>
+
+struct b2Vec2;
+
+/// Plays an effect once, if sound is on. An empty file name plays nothing.
+void playSound(const std::string& file);
+
+/// The same, but only while the enemies' target is closer to the position than that (square metres).
+void playSoundNearTarget(const std::string& file, const b2Vec2& position, float distanceSquared);
+
+/// A looping effect that ends with its holder.
+class LoopingSound : NonCopiable {
+public:
+    LoopingSound() = default;
+    explicit LoopingSound(std::string soundFile) : file(std::move(soundFile)) {}
+    ~LoopingSound() { stop(); }
+
+    void setFile(std::string soundFile);
+
+    /// Starts the loop, if sound is on and it is not playing already.
+    void play();
+    void stop();
+    void setPlaying(bool playing) { playing ? play() : stop(); }
+    bool isPlaying() const;
+
+private:
+    std::string file;
+    unsigned effectId = 0;
+};
