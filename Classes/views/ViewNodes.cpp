@@ -1,6 +1,7 @@
 #include "views/ViewNodes.h"
 
 #include "core/GraphicsManager.h"
+#include "core/Units.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 
@@ -15,6 +16,11 @@ constexpr int k_flashTag = 9002;
 
 void addNodeToLevel(engine::Node* node, int z) {
     if (engine::Node* tiles = GraphicsManager::getInstance()->getTilesNode()) tiles->addChild(node, z);
+}
+
+void placeOnBody(engine::Node* node, const b2Body* body, const b2Vec2& offset) {
+    node->setPosition(toPixels(body->GetWorldPoint(offset)));
+    node->setRotation(toNodeRotation(body->GetAngle()));
 }
 
 engine::Sprite* createPixelSprite(const std::string& frame, float scale) {

@@ -3,6 +3,8 @@
 #include "core/NonCopiable.h"
 #include "engine/scene/Sprite.h"
 
+#include <box2d/b2_body.h>
+
 #include <string>
 
 /// Holds a node that a view has put into the scene, and takes it out again when it is replaced or the view goes.
@@ -35,6 +37,9 @@ T* addToLevel(T* node, int z = 0) {
     addNodeToLevel(node, z);
     return node;
 }
+
+/// Puts a node of the level on a point of the body's frame, and turns it with the body.
+void placeOnBody(engine::Node* node, const b2Body* body, const b2Vec2& offset = b2Vec2_zero);
 
 /// A sprite of that frame, with that many points to each of its pixels.
 engine::Sprite* createPixelSprite(const std::string& frame, float scale);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Animation;
+}
+
+/// An animation that no profile defines, made of numbered frames: the prefix, the number, the suffix.
+struct FlipBook {
+    std::string name;  ///< in the animation cache
+    std::string prefix;
+    int firstNumber;
+    int frameCount;
+    float delay;
+    size_t digits = 1;  ///< numbers are padded with zeros to this length
+    std::string suffix = ".png";
+
+    std::string frameName(int index) const;
+    /// Built and cached on first use.
+    engine::Animation* animation() const;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/RenderTexture.h"
+
+class LiquidSystem;
+class ParticleManagerObject;
+
+/// One soft black blob for each drop of a liquid, at its place on the screen: where they overlap, alpha builds up.
+class FluidRTTNode : public engine::Node {
+public:
+    static FluidRTTNode* create(int dropCount) { return engine::make<FluidRTTNode>(dropCount); }
+    explicit FluidRTTNode(int dropCount);
+
+    void createDrop();
+    void deleteDrop();
+    /// Shows the drops of the liquid, or none without one.
+    void showDrops(const LiquidSystem* liquid);
+    int getShownCount() const { return shownCount; }
+
+private:
+    std::vector<engine::Ref<engine::Sprite>> drops;
+    int shownCount = 0;
+};
+
+/// Blood and water as one premultiplied picture of the screen at half its size, for the screen's shader to lay on.
+class FluidRTT : public engine::RenderTexture {
+public:
+    static FluidRTT* create(engine::Size screen, engine::PixelFormat format) {
+        return engine::make<FluidRTT>(screen, format);
+    }
+    FluidRTT(engine::Size screen, engine::PixelFormat format);
+
+    const FluidRTTNode& getBloodNode() const { return *blood.node; }
+    const FluidRTTNode& getWaterNode() const { return *water.node; }
+
+    /// Draws into the texture, after the frame's updates have moved the camera and the drops.
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform) override;
+
+private:
+    struct Liquid {
+        Liquid(engine::Size size, engine::PixelFormat format, int dropCount, engine::Color4F tint, engine::Blend blend);
+        /// False when the target was empty and still is.
+        bool redraw(const LiquidSystem* system);
+
+        engine::Ref<FluidRTTNode> node;
+        engine::Ref<engine::RenderTexture> target;
+        engine::Color4F tint;
+    };
+
+    engine::Weak<ParticleManagerObject> particles;
+    Liquid blood;
+    Liquid water;
+};
