@@ -17,6 +17,8 @@ public:
     virtual void update(float progress) = 0;
     /// Called when the action has run to its end, not when it is stopped early.
     virtual void stop() {}
+    /// Called when the action is stopped early, which may be from inside its own update.
+    virtual void halt() {}
     /// The action that undoes this one; null, and logged, where there is none.
     virtual Action* reversed() const;
 

@@ -30,14 +30,14 @@ bool isMusicPlaying();
 void setMusicVolume(float volume);
 float getMusicVolume();
 
-/// The files of the effects and the music started since the frame began.
+/// The files of the effects and the music started in the last whole frame, or by the input before it.
 const std::vector<std::string>& getStartedThisFrame();
 /// The files of the looping effects that have not been stopped.
 std::vector<std::string> getLoopingEffects();
 
 // For the runtime.
 void open(bool audible);
-void beginFrame(float dt);
+void endFrame(float dt);
 void close();
 
 }

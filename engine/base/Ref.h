@@ -19,11 +19,13 @@ public:
 private:
     template <class T>
     friend class Ref;
+    template <class T, class... Args>
+    friend T* make(Args&&... args);
 
     void retain() const { ++references; }
     void release() const;
 
-    mutable int references = 0;
+    mutable int references = 1;  // the maker's, so that a constructor may hand out `this`
     static inline int s_liveCount = 0;
 };
 
@@ -71,6 +73,7 @@ template <class T, class... Args>
 T* make(Args&&... args) {
     T* object = new T(std::forward<Args>(args)...);
     autorelease(object);
+    static_cast<const Counted*>(object)->release();
     return object;
 }
 

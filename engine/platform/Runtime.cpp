@@ -1,1 +1,59 @@
-#include "engine/platform/Application.h"
+#include "engine/platform/Runtime.h"
+
+#include <SDL.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+
+std::unique_ptr<Runtime> Runtime::start(const WindowOptions& options) {
+    std::unique_ptr<Window> window = Window::open(options);
+    return window ? std::make_unique<Runtime>(std::move(window), !options.offscreen) : nullptr;
+}
+
+Runtime::Runtime(std::unique_ptr<Window> openWindow, bool audible) : window(std::move(openWindow)) {
+    files::setAssetRoots({getPackagedAssets()});
+    stage().setFrameSize(window->getPixelSize());
+    stage().setDesignSize(window->getPixelSize());
+    audio::open(audible);
+}
+
+Runtime::~Runtime() {
+    stage().removeAllScenes();
+    application.reset();
+    drainAutoreleased();
+    audio::close();
+}
+
+std::string Runtime::getPackagedAssets() {
+    const std::unique_ptr<char, decltype(&SDL_free)> programFolder(SDL_GetBasePath(), SDL_free);
+    const std::string beside = concat(programFolder ? programFolder.get() : "", "assets");
+    return programFolder && files::isDirectory(beside) ? beside : BRASSQUALL_ASSETS;
+}
+
+bool Runtime::launch(std::unique_ptr<Application> game) {
+    application = std::move(game);
+    return application->onLaunch();
+}
+
+void Runtime::runFrame(float dt) {
+    if (!stage().areFramesRunning()) return;
+    clock::advance(dt);
+    stage().update(dt);
+    stage().draw();
+    if (const GLenum error = glGetError()) logError("GL error 0x", std::hex, error);
+    window->present();
+    audio::endFrame(dt);
+}
+
+void Runtime::setInBackground(bool background) {
+    if (std::exchange(inBackground, background) == background || !application) return;
+    input().cancelTouches();
+    background ? application->onBackground() : application->onForeground();
+}
+
+}

@@ -18,6 +18,7 @@ struct Image {
 
     /// A PNG or JPEG asset, its alpha not premultiplied. A missing or broken one is logged.
     static std::optional<Image> load(const std::string& file);
+    static Image readFramebuffer(GLuint framebuffer, int width, int height);
     bool savePng(const std::string& path) const;
     void premultiplyAlpha();
     Color4 at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

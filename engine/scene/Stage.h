@@ -41,6 +41,8 @@ public:
     /// During a fade, the scene that it leads to.
     Scene* getDestinationScene() const;
 
+    bool isChangeWaiting() const { return !stack.empty() && stack.back() != running; }
+
     void stopFrames() { framesRunning = false; }
     void startFrames() { framesRunning = true; }
     bool areFramesRunning() const { return framesRunning; }
@@ -56,6 +58,7 @@ public:
 private:
     void finishTransition();
     void switchScene();
+    bool isOnStack(const Scene* scene) const;
 
     std::vector<Ref<Scene>> stack;
     Ref<Scene> running;

@@ -1,0 +1,153 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/base/Lasting.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+constexpr std::array k_quadCorners{0, 1, 2, 2, 1, 3};
+
+bool isOutside(const Quad& quad, const Rect& view) {
+    const auto& [a, b, c, d] = quad;
+    const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
+    const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y, d.position.y});
+    return right < view.minX() || left > view.maxX() || top < view.minY() || bottom > view.maxY();
+}
+
+Vertex transformed(Vertex vertex, const Mat4& transform) {
+    vertex.position = transformPoint(transform, vertex.position);
+    return vertex;
+}
+}
+
+Quad makeQuad(const Rect& rect, const Rect& uv, Color4 color) {
+    return {{{{rect.minX(), rect.minY()}, {uv.minX(), uv.maxY()}, color},
+             {{rect.maxX(), rect.minY()}, {uv.maxX(), uv.maxY()}, color},
+             {{rect.minX(), rect.maxY()}, {uv.minX(), uv.minY()}, color},
+             {{rect.maxX(), rect.maxY()}, {uv.maxX(), uv.minY()}, color}}};
+}
+
+Color4 premultiplied(Color3 color, int opacity) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>(channel * opacity / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(255)};
+}
+
+Renderer& renderer() {
+    static Lasting<Renderer> instance;
+    return *instance;
+}
+
+Vertex* Renderer::append(const Paint& paint, std::size_t vertexCount) {
+    Pass& pass = currentPass();
+    const std::size_t first = pass.vertices.size();
+    if (pass.commands.empty() || pass.commands.back().customNode || pass.commands.back().paint != paint) {
+        pass.commands.push_back({paint, static_cast<int>(first), 0, nullptr});
+    }
+    pass.commands.back().vertexCount += static_cast<int>(vertexCount);
+    pass.vertices.resize(first + vertexCount);
+    return pass.vertices.data() + first;
+}
+
+void Renderer::addQuad(const Paint& paint, const Quad& quad, const Mat4& transform) {
+    Quad placed = quad;
+    for (Vertex& corner : placed) corner.position = transformPoint(transform, corner.position);
+    if (isOutside(placed, getView())) return;
+    Vertex* vertex = append(paint, k_quadCorners.size());
+    for (int corner : k_quadCorners) *vertex++ = placed[corner];
+}
+
+void Renderer::addQuads(const Paint& paint, std::span<const Quad> quads, const Mat4& transform) {
+    for (const Quad& quad : quads) addQuad(paint, quad, transform);
+}
+
+void Renderer::addTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const GLushort> indices,
+                            const Mat4& transform) {
+    if (indices.empty()) return;
+    Vertex* vertex = append(paint, indices.size());
+    for (GLushort index : indices) *vertex++ = transformed(vertices[index], transform);
+}
+
+void Renderer::addCustom(Node& node, const Mat4& transform) {
+    Pass& pass = currentPass();
+    pass.commands.push_back({.paint = {.globalZ = node.getGlobalZOrder()},
+                             .customNode = &node,
+                             .customTransform = static_cast<int>(pass.customTransforms.size())});
+    pass.customTransforms.push_back(transform);
+}
+
+void Renderer::beginPass(const RenderTarget& target) {
+    passes.at(depth++).target = target;
+}
+
+// An inner pass is drawn before any of the pass around it, so each target is bound, and filled, just once.
+void Renderer::endPass() {
+    Pass& pass = currentPass();
+    bindTarget(pass.target);
+    if (const std::optional<Color4F>& clear = pass.target.clearColor) {
+        glClearColor(clear->r, clear->g, clear->b, clear->a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    const auto globalZ = [](const Command& command) { return command.paint.globalZ; };
+    if (!std::ranges::is_sorted(pass.commands, {}, globalZ)) std::ranges::stable_sort(pass.commands, {}, globalZ);
+    for (const Command& command : pass.commands) {
+        if (command.customNode) {
+            command.customNode->onDraw(pass.customTransforms[command.customTransform]);
+        } else {
+            drawGeometry(pass, command);
+        }
+    }
+
+    pass.commands.clear();
+    pass.vertices.clear();
+    pass.customTransforms.clear();
+    if (--depth > 0) bindTarget(currentPass().target);
+}
+
+void Renderer::bindTarget(const RenderTarget& target) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.pixelSize[0], target.pixelSize[1]);
+    // What an update draws into a texture is always filled: drawing the screen afresh would not bring it back.
+    const bool partOfScreen = passes.front().target.framebuffer == 0;
+    if (rasterizing || !partOfScreen) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+}
+
+void Renderer::drawGeometry(const Pass& pass, const Command& command) {
+    const Paint& paint = command.paint;
+    if (paint.material) {
+        paint.material->apply(k_identity);
+    } else {
+        programs::get(paint.texture ? BuiltIn::TextureColor : BuiltIn::VertexColor)->use(k_identity);
+    }
+    gl::bindTexture(paint.texture);
+    gl::setBlend(paint.blend);
+    const Vertex& first = pass.vertices[command.firstVertex];
+    gl::setArrays({&first.position, &first.texCoord, &first.color, GL_UNSIGNED_BYTE, sizeof(Vertex)});
+    gl::drawArrays(GL_TRIANGLES, command.vertexCount);
+}
+
+const Rect& Renderer::getView() const {
+    return passes[std::max(depth - 1, 0)].target.view;
+}
+
+Mat4 Renderer::getProjection() const {
+    const Rect& view = getView();
+    return glm::ortho(view.minX(), view.maxX(), view.minY(), view.maxY());
+}
+
+void Renderer::countDrawCall(int vertexCount) {
+    ++drawCalls;
+    drawnVertices += vertexCount;
+}
+
+void Renderer::resetStatistics() {
+    drawCalls = drawnVertices = 0;
+}
+
+}

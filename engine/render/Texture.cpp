@@ -1,0 +1,104 @@
+#include "engine/render/Texture.h"
+
+#include <unordered_map>
+
+#include "engine/base/Lasting.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+Lasting<std::unordered_map<std::string, Ref<Texture>>> s_cache;
+
+GLenum storageType(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::RGBA4444: return GL_UNSIGNED_SHORT_4_4_4_4;
+        case PixelFormat::RGB5A1: return GL_UNSIGNED_SHORT_5_5_5_1;
+        default: return GL_UNSIGNED_BYTE;
+    }
+}
+
+GLint wrapMode(Wrap wrap) {
+    return wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+Texture* makeBlank() {
+    return make<Texture>(Image{1, 1, {{0, 0, 0, 0}}});
+}
+
+Texture* load(const std::string& file) {
+    std::optional<Image> image = Image::load(file);
+    if (!image) return textures::blank();
+    image->premultiplyAlpha();
+    return make<Texture>(*image);
+}
+}
+
+Texture::Texture() {
+    glGenTextures(1, &handle);
+    setFilter(Filter::Linear);
+    setWrap(Wrap::Clamp);
+}
+
+Texture::Texture(const Image& image) : Texture() {
+    setImage(image);
+}
+
+Texture::Texture(int pixelsWide, int pixelsHigh, PixelFormat format) : Texture() {
+    width = pixelsWide;
+    height = pixelsHigh;
+    const std::vector<std::uint32_t> transparent(static_cast<std::size_t>(width) * height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, storageType(format), transparent.data());
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &handle);
+}
+
+void Texture::setImage(const Image& image) {
+    width = image.width;
+    height = image.height;
+    gl::bindTexture(this);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+void Texture::setFilter(Filter filter) {
+    const GLint mode = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    gl::bindTexture(this);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+}
+
+void Texture::setWrap(Wrap horizontal, Wrap vertical) {
+    gl::bindTexture(this);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode(horizontal));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode(vertical));
+}
+
+Size Texture::getContentSize() const {
+    return getPixelSize() / contentScale();
+}
+
+Texture* textures::get(const std::string& file) {
+    Ref<Texture>& texture = (*s_cache)[file];
+    if (!texture) texture = load(file);
+    return texture;
+}
+
+Texture* textures::blank() {
+    static const Ref<Texture> texture = makeBlank();
+    return texture;
+}
+
+void textures::remove(const Texture* texture) {
+    std::erase_if(*s_cache, [&](const auto& entry) { return entry.second == texture; });
+}
+
+void textures::purgeUnused() {
+    std::erase_if(*s_cache, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+int textures::count() {
+    return static_cast<int>(s_cache->size());
+}
+
+}
