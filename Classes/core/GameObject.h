@@ -300,6 +300,7 @@ private:
     void splashBlood() const;
 
     b2Transform parentTransform() const;
+    float parentAngle() const;
     bool deferTransform(bool notify);
     void applyPendingTransform();
     void syncWithBody();

@@ -107,8 +107,6 @@ private:
 
     void adopt(std::unique_ptr<GameObject> object);
     void forget(GameObject* object);
-    void addFluid(Fluid* fluid);
-    void removeFluid(GameObject* fluid);
     int takeSteps(float scaledTime);
     void step();
     void runFrozenPass(ComponentPass pass, float dt);

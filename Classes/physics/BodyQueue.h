@@ -19,6 +19,14 @@ public:
         ~Hold();
     };
 
+    /// While one lives, direct changes still run at once, but those that callbacks queue wait for its end. It keeps
+    /// them away from work that is half done, such as an object's destructor.
+    class Batch : NonCopiable {
+    public:
+        Batch();
+        ~Batch();
+    };
+
     static bool isHeld();
 
     static void run(std::function<void()> change);
@@ -29,7 +37,7 @@ public:
     static void setEnabled(b2Body* body, bool enabled);
     static void destroyFixture(b2Fixture* fixture);
 
-    /// Runs what is waiting, unless the queue is held.
+    /// Runs what is waiting, unless there is a hold or a batch.
     static void flush();
 
     /// Drops the changes to a body that is being destroyed.

@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
+#include "graphics/effects/PixelShatter.h"
 
 namespace act = engine::act;
 
@@ -11,6 +12,13 @@ namespace {
 
 constexpr int k_animationTag = 9001;
 constexpr int k_flashTag = 9002;
+
+constexpr int k_shatterGrid = 8;
+constexpr float k_shatterSpeed = 0.5f;  // points a frame
+constexpr float k_shatterSpin = 0.05f;  // radians a frame
+constexpr engine::Vec2 k_shatterGravity{0.0f, -0.02f};
+constexpr float k_shatterSeconds = 5.0f;
+constexpr float k_shatterFadeSeconds = 3.0f;
 
 }
 
@@ -34,6 +42,19 @@ void playAnimation(engine::Sprite* sprite, const std::string& name, bool loop) {
     if (!animation) return;
     sprite->stopActionByTag(k_animationTag);
     sprite->runAction(loop ? act::forever(act::animate(animation)) : act::animate(animation), k_animationTag);
+}
+
+void shatterSprite(engine::Sprite* sprite) {
+    if (!sprite->getParent()) return;
+    auto* pieces = PixelShatter::create(sprite, k_shatterGrid, k_shatterGrid, k_shatterSpeed, k_shatterSpin, true);
+    pieces->setScale(sprite->getScaleX(), sprite->getScaleY());
+    pieces->setAnchorPoint(sprite->getAnchorPoint());
+    pieces->setPosition(sprite->getPosition());
+    pieces->setRotation(sprite->getRotation());
+    pieces->gravity = k_shatterGravity;
+    pieces->runAction(
+        act::sequence({act::delay(k_shatterSeconds), act::fadeOut(k_shatterFadeSeconds), act::removeSelf()}));
+    sprite->getParent()->addChild(pieces, sprite->getLocalZOrder());
 }
 
 void flashRed(engine::Node* node, float seconds) {

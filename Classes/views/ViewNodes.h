@@ -47,5 +47,8 @@ engine::Sprite* createPixelSprite(const std::string& frame, float scale);
 /// Replaces the sprite's animation and leaves its other actions running. An unknown name changes nothing.
 void playAnimation(engine::Sprite* sprite, const std::string& name, bool loop);
 
+/// Puts falling, fading pieces of the sprite beside it. The sprite itself stays for the caller to remove.
+void shatterSprite(engine::Sprite* sprite);
+
 /// Tints the node red and back to white, each in that time.
 void flashRed(engine::Node* node, float seconds);
