@@ -1,0 +1,69 @@
+"""Clouds, fog, rain, leaves, fireflies and thunder."""
+import numpy as np
+
+from kit import *
+from effects.common import cloud, specks
+
+LEAVES = strip("""
+    ....gge  ...yy.o  ..e....  .....oy  .g..e..
+    ..gggeG  .yyyoo.  .ege...  ..Rooyo  .gege.e
+    .ggeGG.  yyooOO.  egGge..  .RooyoR  ..gGgeg
+    .geGGG.  yoOOO..  gggGg..  .RoORR.  .ggGGg.
+    .NGG...  .N.....  .GGGN..  .NRR...  ..NG...
+    N......  N......  .....N.  N......  .N.....
+""")
+
+
+def cumulus(seed):
+    """Heaped highest near the middle, flat underneath."""
+    random = np.random.RandomState(seed)
+    width = random.randint(44, 64)
+    puffs = []
+    for lift, size in [(7, 1.0), (1, 0.8)]:
+        for x in np.arange(6, width - 5, 6.5):
+            hump = np.sin(np.pi * x / width)
+            puffs.append((x + random.uniform(-1, 1), 19 - lift * hump ** 2 * random.uniform(0.6, 1.3),
+                          size * (3 + 5 * hump * random.uniform(0.7, 1.1))))
+    return cloud(width, 22, puffs, "455ww")
+
+
+def lens_drop(seed):
+    """Clear, but for a glint and a bright lower rim."""
+    random = np.random.RandomState(seed)
+    narrow, lean = random.uniform(1.05, 1.4), random.uniform(0.05, 0.3)
+
+    def drop(x, y):
+        radius = np.hypot(x * (narrow - lean * y), y * 1.05)
+        shine = np.exp(-((x + 0.25) ** 2 + (y + 0.4) ** 2) / 0.03) + 0.7 * radius ** 4 * np.clip(y + 0.4, 0, 1) + 0.12
+        return shine * 0.85, shine * 0.95, shine, (1 - radius) * 8
+
+    return computed(24, 24, drop)
+
+
+def fog_noise(size, cells, seed):
+    return Picture(np.dstack([noise_field(size, size, cells, 3, seed) * 255] * 3 + [np.full((size, size), 255)]))
+
+
+def thunder():
+    crack = noise(0.5, seed=1).highpass(500).lowpass((7000, 1500)).tremolo(31, 0.6).decay(2)
+    rumble = noise(3.2, 2500, 2).lowpass((700, 220, 130, 70)).shaped(0.6, 1, 0.55, 0.85, 0.4, 0.5, 0.2, 0.1, 0) * 3
+    return mix(crack, (0.08, rumble)).drive(1.5)
+
+
+def make(out):
+    out.frames("cloud{}.png", map(cumulus, range(5)))
+    out.frames("Leaf{}.png", [leaf.outlined("F") for leaf in LEAVES], first=1)
+    out.frame("firefly.png", box(3, 3, "w", 1))
+    out.frame("firefly_halo.png", glow(20, falloff=0.9).faded(0.8))
+
+    out.picture("ledMask.png", glow(64, falloff=0.7))
+    # The shader stretches and mixes these three, so none needs the pixels of a screen.
+    for name, size, cells in [("noise_1024.png", 256, 3), ("noise_512.png", 128, 4), ("noise_256.png", 64, 4)]:
+        out.picture(name, fog_noise(size, cells, size))
+
+    out.frame("dropSpr.png", computed(8, 160, lambda x, y: (0.7, 0.82, 1, 0.32 * (y + 1))))
+    out.frames("rainSplat{}.png", [specks(7, 4, (3, 3.9), 0.1 + 0.09 * frame, 4, 6, "bci", 6, (35, 145), 4, 0.02)
+                                   for frame in range(7)])
+    for index in range(5):
+        out.picture(f"effects/Rain/drop{index}.png", lens_drop(index))
+    out.sound("thunder.mp3", thunder())
