@@ -50,6 +50,10 @@ public:
     float getDefaultAttributeForKeyAsFloat(std::string_view key) const;
     bool getDefaultAttributeForKeyAsBool(std::string_view key) const;
     std::string getDefaultAttributeForKeyAsString(std::string_view key) const;
+    /// "width" and "height": the rectangle with which the object was placed, in metres.
+    b2Vec2 getSize() const {
+        return {getDefaultAttributeForKeyAsFloat("width"), getDefaultAttributeForKeyAsFloat("height")};
+    }
     void getAllDefaultAttributeKeys(std::vector<std::string>& keys) const;
 
     void setDefaultAttributeForKey(const std::string& key, const engine::Value& value);

@@ -19,6 +19,13 @@ b2Filter toBox2d(const CollisionFilter& filter) {
     return converted;
 }
 
+b2PolygonShape boxShape(float halfWidth, float halfHeight, const b2Vec2& centre, float angle) {
+    b2PolygonShape shape;
+    shape.SetAsBox(std::max(std::abs(halfWidth), k_minHalfExtent), std::max(std::abs(halfHeight), k_minHalfExtent),
+                   centre, angle);
+    return shape;
+}
+
 b2PolygonShape polygonShape(const Polygon& points) {
     b2PolygonShape shape;
     shape.Set(points.data(), static_cast<int>(points.size()));
@@ -34,10 +41,7 @@ FixtureBuilder& FixtureBuilder::with(const Shape& shape) {
 }
 
 FixtureBuilder FixtureBuilder::box(float halfWidth, float halfHeight, const b2Vec2& centre, float angle) {
-    b2PolygonShape shape;
-    shape.SetAsBox(std::max(std::abs(halfWidth), k_minHalfExtent), std::max(std::abs(halfHeight), k_minHalfExtent),
-                   centre, angle);
-    return FixtureBuilder().with(shape);
+    return FixtureBuilder().with(boxShape(halfWidth, halfHeight, centre, angle));
 }
 
 FixtureBuilder FixtureBuilder::circle(float radius, const b2Vec2& centre) {
@@ -157,6 +161,12 @@ void ensureMass(b2Body* body) {
     if (body->GetType() != b2_dynamicBody || body->GetMass() > 0.0f) return;
     const b2MassData unitMass{1.0f, b2Vec2_zero, 0.0f};
     body->SetMassData(&unitMass);
+}
+
+void resizeBox(b2Fixture* fixture, float halfWidth, float halfHeight, const b2Vec2& centre) {
+    *static_cast<b2PolygonShape*>(fixture->GetShape()) = boxShape(halfWidth, halfHeight, centre, 0.0f);
+    b2Body* body = fixture->GetBody();
+    body->SetTransform(body->GetPosition(), body->GetAngle());  // brings the broad phase up to date
 }
 
 void setFilter(b2Fixture* fixture, const CollisionFilter& filter) {

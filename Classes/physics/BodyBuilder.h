@@ -17,6 +17,8 @@ class FixtureBuilder {
 public:
     static FixtureBuilder box(float halfWidth, float halfHeight, const b2Vec2& centre = b2Vec2_zero,
                               float angle = 0.0f);
+    /// By its full width and height.
+    static FixtureBuilder box(const b2Vec2& size) { return box(size.x / 2, size.y / 2); }
     static FixtureBuilder circle(float radius, const b2Vec2& centre = b2Vec2_zero);
 
     /// The convex hull of three to eight points. Points without an area make no fixture.
@@ -69,6 +71,9 @@ private:
 /// Gives a dynamic body without density the mass 1; Box2D would leave it hanging in the air. The builders see to this,
 /// but SetFixedRotation, SetType and ResetMassData undo it.
 void ensureMass(b2Body* body);
+
+/// Reshapes a box fixture without ending its contacts. Not inside a physics callback.
+void resizeBox(b2Fixture* fixture, float halfWidth, float halfHeight, const b2Vec2& centre = b2Vec2_zero);
 
 // Filters may be changed at any time, even inside a contact.
 void setFilter(b2Fixture* fixture, const CollisionFilter& filter);

@@ -41,6 +41,9 @@ T* addToLevel(T* node, int z = 0) {
 /// Puts a node of the level on a point of the body's frame, and turns it with the body.
 void placeOnBody(engine::Node* node, const b2Body* body, const b2Vec2& offset = b2Vec2_zero);
 
+/// Points to a pixel of the level's art.
+inline constexpr float k_artScale = 2.0f;
+
 /// A sprite of that frame, with that many points to each of its pixels.
 engine::Sprite* createPixelSprite(const std::string& frame, float scale);
 

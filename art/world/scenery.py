@@ -77,11 +77,11 @@ def plant_profile(out, name, plant):
 
 
 def tuft(seed):
-    """A clump of leaves: the view shows it 2.5 to 5 times as large."""
+    """A clump of leaves: the view shows it 1.25 to 2.5 times as large."""
     random = np.random.RandomState(seed)
-    clumps = [(ball(6, 5, GREEN, 0.8), x + random.randint(2), y + random.randint(2))
-              for x, y in ((3, 0), (0, 2), (6, 2), (3, 3))]
-    return compose(13, 9, *clumps).trimmed()
+    clumps = [(ball(9, 7, GREEN, 0.9), x + random.randint(3), y + random.randint(2))
+              for x, y in ((3, 0), (7, 1), (0, 4), (10, 4), (5, 6))]
+    return compose(21, 14, *clumps).trimmed().outlined("F")
 
 
 def make(out):

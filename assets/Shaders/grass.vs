@@ -5,7 +5,6 @@ attribute vec4 a_color;
 uniform mat4 u_projection;
 uniform float u_seconds;
 varying vec2 v_texCoord;
-varying vec4 v_color;
 
 const float k_reach = 2.0;  // points
 
@@ -14,5 +13,4 @@ void main() {
     float sway = (sin(phase) + 0.4 * sin(phase * 2.3)) * k_reach * a_color.a;
     gl_Position = u_projection * (a_position + vec4(sway, 0.0, 0.0, 0.0));
     v_texCoord = a_texCoord;
-    v_color = vec4(1.0);
 }

@@ -1,5 +1,6 @@
 #include "graphics/effects/FlipBook.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrame.h"
 
 std::string FlipBook::frameName(int index) const {
@@ -14,4 +15,8 @@ engine::Animation* FlipBook::animation() const {
     for (int i = 0; i < frameCount; ++i) built->addFrame(engine::frames::get(frameName(i)));
     engine::animations::add(name, built);
     return built;
+}
+
+engine::Action* FlipBook::loop() const {
+    return engine::act::forever(engine::act::animate(animation()));
 }

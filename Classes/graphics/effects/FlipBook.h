@@ -3,6 +3,7 @@
 #include <string>
 
 namespace engine {
+class Action;
 class Animation;
 }
 
@@ -19,4 +20,6 @@ struct FlipBook {
     std::string frameName(int index) const;
     /// Built and cached on first use.
     engine::Animation* animation() const;
+    /// An action that plays it for ever.
+    engine::Action* loop() const;
 };
