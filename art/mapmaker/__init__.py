@@ -1,0 +1,3 @@
+from .level import Level
+
+__all__ = ["Level"]

@@ -1,0 +1,104 @@
+"""Chooses the tiles of a grid's four layers. A layer is a dictionary from (column, row) to a key of the layout."""
+
+import zlib
+
+from . import layout
+from .grid import BEAM, GROUND, POST, SECRET, SKY, SLOPE_UP, SLOPES, SOLID, WALL
+from .layout import E, N, S, STEPS, W
+
+EARTH = GROUND + SECRET + SLOPES
+WALL_FEATURE_CHANCE, PROP_CHANCE, FLOOR_TRIM_CHANCE, CEILING_TRIM_CHANCE, FAR_CHANCE = 0.07, 0.16, 0.45, 0.35, 0.2
+
+
+def _roll(purpose, *place):
+    """A fraction that depends only on the place, so that an edit in one spot leaves the rest of the map alone."""
+    return zlib.crc32(repr((purpose, place)).encode()) * 2654435761 % 2**32 / 2**32
+
+
+def _pick(count, purpose, *place):
+    return int(_roll(purpose, *place) * count)
+
+
+def _neighbours(sides, column, row, test):
+    return sum(side for side in sides if test(column + STEPS[side][0], row + STEPS[side][1]))
+
+
+def _ground(grid, column, row):
+    shape = layout.ground_shape(_neighbours(STEPS, column, row, lambda *cell: grid.at(*cell) not in EARTH))
+    variant = _pick(layout.GROUND_VARIANTS.get(shape, 1), "ground", column, row)
+    return "ground", shape, variant, layout.is_rounded(shape) and grid.is_walled(column, row)
+
+
+def _wall(grid, column, row):
+    def is_sky(*cell):
+        return grid.at(*cell) not in EARTH + BEAM and not grid.is_walled(*cell)
+
+    sky_sides = _neighbours((N, E, S, W), column, row, is_sky)
+    if sky_sides:
+        return "wall", sky_sides, 0
+    in_the_open = _neighbours((N, E, S, W), column, row, lambda *cell: grid.at(*cell) != WALL) == 0
+    if in_the_open and (column + row) % 2 == 0 and _roll("feature", column, row) < 2 * WALL_FEATURE_CHANCE:
+        return "wall", 0, layout.WALL_PLAIN + _pick(layout.WALL_FEATURES, "which feature", column, row)
+    return "wall", 0, _pick(layout.WALL_PLAIN, "wall", column, row)
+
+
+def _is_clear_floor(grid, column, row):
+    """An unmarked cell in the middle of a floor: decoration never hides an object or hangs over a ledge."""
+    return all(grid.at(column + dx, row) in WALL + SKY and grid.at(column + dx, row + 1) == GROUND for dx in (-1, 0, 1))
+
+
+def _tile(grid, column, row, decoration):
+    cell = grid.at(column, row)
+    if cell == GROUND:
+        return _ground(grid, column, row)
+    if cell == BEAM:
+        return "beam", _neighbours((E, W), column, row, lambda *other: grid.at(*other) != BEAM)
+    walled = grid.is_walled(column, row)
+    if cell in SLOPES:
+        return "slope", cell == SLOPE_UP, walled
+    if cell == POST:
+        return "post", walled
+    behind = _wall(grid, column, row) if walled else None
+    at_wall_edge = behind is not None and behind[1] != 0
+    if _is_clear_floor(grid, column, row) and not at_wall_edge and _roll("prop", column, row) < PROP_CHANCE * decoration:
+        return "prop", _pick(layout.PROPS, "which prop", column, row), walled
+    return behind
+
+
+def _foreground(grid, column, row, decoration):
+    if grid.at(column, row) == SECRET:
+        return _ground(grid, column, row)
+    if grid.at(column, row) not in WALL + SKY:
+        return None
+    roll = _roll("trim", column, row)
+    if grid.at(column, row + 1) == GROUND and roll < FLOOR_TRIM_CHANCE * decoration:
+        return "floor_trim", _pick(layout.FLOOR_TRIMS, "which trim", column, row)
+    if grid.at(column, row - 1) == GROUND and roll < CEILING_TRIM_CHANCE * decoration:
+        return "ceiling_trim", _pick(layout.CEILING_TRIMS, "which trim", column, row)
+    return None
+
+
+def _far(_grid, column, row, density):
+    """The far layer slides against the level, so it holds only what runs from top to bottom: stalks, pillars, pipes."""
+    if _roll("far", column) >= FAR_CHANCE * density:
+        return None
+    return "far", _pick(layout.FAR_KINDS, "which far", column), _pick(layout.FAR_VARIANTS, "far piece", column, row)
+
+
+def _path(grid, column, row, _amount):
+    if grid.at(column, row) in SOLID:
+        return "path", "Blocked"
+    if grid.at(column, row + 1) in SOLID:
+        return "path", "Walkable"
+    return None
+
+
+def layers(grid, decoration, far_density):
+    """The layers by name, from back to front."""
+    rules = {
+        "Background": (_far, far_density),
+        "Tiles": (_tile, decoration),
+        "Foreground": (_foreground, decoration),
+        "Pathfinding": (_path, 1),
+    }
+    return {name: {cell: rule(grid, *cell, amount) for cell in grid.cells()} for name, (rule, amount) in rules.items()}

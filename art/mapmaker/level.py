@@ -1,0 +1,118 @@
+"""The calls that a file in art/levels/ describes its level with. docs/levels.md is the guide."""
+
+from kit import Picture
+from PIL import Image
+
+from . import autotile, tmx
+from .grid import SLOPES, SECRET, SOLID, Grid
+from .settings import SETTINGS
+from .tmx import MapObject
+
+DEFAULT_ZOOM = 0.85
+ICON_FLOOR, ICON_SPACE = (232, 224, 200, 255), (70, 96, 140, 255)
+
+
+class Level:
+    """A place is a mark of the grid, or (x, y): a cell counted from the bottom left."""
+
+    def __init__(self, name, setting, grid, decoration=1.0, **properties):
+        self.name = name
+        self.setting = SETTINGS[setting]
+        self.grid = Grid(grid)
+        self.decoration = decoration
+        self.properties = {**self.setting.map_properties(), "levelZoom": DEFAULT_ZOOM, **properties}
+        self.groups = {name: [] for name in ("Collision", "Terrain", "Objects", "Lights", "Rooms", "VisualEffects")}
+        self.groups["Collision"] += [MapObject(box=box) for box in self.grid.collision_boxes()]
+        self.groups["Collision"] += [MapObject(outline=corners) for corners in self.grid.slope_triangles()]
+        self._unused_marks = self.grid.marks()
+
+    def put(self, profile, at, size=(1, 1), shift=(0, 0), **properties):
+        """One object at each place, standing on the bottom of its cell. Returns them as a list."""
+        width, height = size
+        return [self._add("Objects", profile, (x + (1 - width) / 2 + shift[0], y + shift[1], width, height), properties)
+                for x, y in self._cells(at)]
+
+    def fill(self, profile, area, **properties):
+        """One object over each connected patch of a mark, or over (left, bottom, width, height)."""
+        return [self._add("Objects", profile, box, properties) for box in self._boxes(area)]
+
+    def waypoints(self, *places, **properties):
+        """Waypoints in order, for an object's `waypoints`. A string may hold several marks: "123"."""
+        each = [one for place in places for one in (place if isinstance(place, str) else [place])]
+        return [point for place in each for point in self.put("Waypoint", place, **properties)]
+
+    def light(self, at, reach=4.5, color=(1, 0.8, 0.55), profile="PointLight", **properties):
+        properties = {"color": (*color, 1), "castShadows": True, **properties}
+        return [self._add("Lights", profile, (x + (1 - reach) / 2, y + (1 - reach) / 2, reach, reach), properties)
+                for x, y in self._cells(at)]
+
+    def spot(self, at, reach=7, angle=-90, fov=60, **properties):
+        return self.light(at, reach, profile="SpotLight", angle=float(angle), fov=float(fov), **properties)
+
+    def room(self, area=None, **properties):
+        """A room over the box around some marks, over (left, bottom, width, height), or over the whole map."""
+        if isinstance(area, str):
+            self._unused_marks -= set(area)
+            area = self.grid.box([cell for mark in area for cell in self.grid.find(mark)])
+        inherited = {
+            "zoom": self.properties["levelZoom"],
+            "color": self.properties["ambientColor"],
+            "music": self.properties["backgroundMusic"],
+            "iconMapName": f"{self.name}_room{len(self.groups['Rooms'])}.png",
+            **{key: self.properties[key] for key in ("weather", "backgroundImageBack", "backgroundImageFront")},
+        }
+        return self._add("Rooms", "Room", area or (0, 0, self.grid.width, self.grid.height), {**inherited, **properties})
+
+    def terrain(self, area):
+        """Textured solid boxes, given as for `fill`."""
+        self.groups["Terrain"] += [MapObject(box=box) for box in self._boxes(area)]
+
+    def rocks(self, *corners):
+        """A black mass edged with boulders; the corners are in metres."""
+        self.groups["Terrain"].append(MapObject(outline=corners))
+
+    def collision(self, *corners):
+        """An unseen solid outline; the corners are in metres."""
+        self.groups["Collision"].append(MapObject(outline=corners))
+
+    def effect(self, kind, area):
+        """ "WaterReflection", "Fireflies" or "CameraFlashes", given as for `fill`."""
+        return [self._add("VisualEffects", kind, box, {}) for box in self._boxes(area)]
+
+    def write(self, out):
+        """Writes the map and its rooms' minimap pictures."""
+        if self._unused_marks:
+            raise ValueError(f"{self.name}: nothing is placed at the marks {sorted(self._unused_marks)}")
+        layers = autotile.layers(self.grid, self.decoration, self.setting.far_density)
+        out.file(f"levels/{self.name}.tmx", tmx.map_text(self.grid.width, self.grid.height, f"{self.setting.name}.tsx",
+                                                         self.properties, layers, self.groups))
+        self._write_icons(out)
+
+    def _write_icons(self, out):
+        plan = Image.new("RGBA", (self.grid.width, self.grid.height))
+        for cell in self.grid.cells():
+            plan.putpixel(cell, ICON_FLOOR if self.grid.at(*cell) in SOLID + SLOPES + SECRET else ICON_SPACE)
+        for room in self.groups["Rooms"]:
+            left, bottom, width, height = map(round, room.box)
+            top = self.grid.height - bottom - height
+            if name := room.properties["iconMapName"]:
+                out.file(f"levels/mapIcons/{name}", Picture.of(plan).cropped(left, top, width, height).png())
+
+    def _cells(self, at):
+        if not isinstance(at, str):
+            return [at] if isinstance(at, tuple) else at
+        self._unused_marks.discard(at)
+        return [(column, self.grid.height - 1 - row) for column, row in self.grid.find(at)]
+
+    def _boxes(self, area):
+        if not isinstance(area, str):
+            return [area]
+        self._unused_marks.discard(area)
+        return [self.grid.box(patch) for patch in self.grid.patches(area)]
+
+    def _add(self, group, profile, box, properties):
+        properties = dict(properties)
+        count = sum(thing.type == profile for things in self.groups.values() for thing in things)
+        thing = MapObject(profile, properties.pop("name", f"{profile}{count}"), box, properties=properties)
+        self.groups[group].append(thing)
+        return thing

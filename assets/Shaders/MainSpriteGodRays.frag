@@ -1,0 +1,18 @@
+// MainSprite.frag with shafts of sunlight over it.
+uniform sampler2D u_texture;
+uniform sampler2D u_lightmap;
+uniform sampler2D u_fluidTexture;
+uniform sampler2D u_godRaysTexture;
+uniform vec2 u_visiblePart;  // of the rays' texture
+varying vec2 v_texCoord;
+
+const float k_exposure = 1.25;
+const vec3 k_sunlight = vec3(0.85, 0.76, 0.5);
+
+void main() {
+    vec3 rays = texture2D(u_godRaysTexture, 0.5 + (v_texCoord - 0.5) * u_visiblePart).rgb * k_sunlight;
+    vec4 fluid = texture2D(u_fluidTexture, v_texCoord);
+    vec4 scene = texture2D(u_texture, v_texCoord) * (1.0 - fluid.a) + fluid;
+    vec3 light = texture2D(u_lightmap, v_texCoord).rgb * k_exposure;
+    gl_FragColor = vec4(mix(mix(scene.rgb, scene.rgb * light, scene.a), vec3(1.0), rays), 1.0);
+}
