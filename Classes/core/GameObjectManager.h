@@ -54,6 +54,9 @@ public:
     void update(float dt);
     void debugDraw(GLESRenderer* renderer);
 
+    /// True while the level is being taken down.
+    bool isEnding() const { return ending; }
+
     void switchPause();
     bool isInPause() const { return inPause; }
 

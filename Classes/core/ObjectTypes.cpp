@@ -12,6 +12,11 @@
 // Bosses
 
 // Doors, checkpoints and talking characters
+#include "enemies/NPC.h"
+#include "world/Checkpoint.h"
+#include "world/Chest.h"
+#include "world/doors/InternalDoor.h"
+#include "world/doors/TeleporterDoor.h"
 
 // Lights and rooms
 
@@ -48,6 +53,9 @@ const Factory<GameObject>::Map& Factory<GameObject>::getMap() {
         // Bosses
 
         // Doors, checkpoints and talking characters
+        type<Checkpoint>("Checkpoint"),         type<Chest>("Chest"),
+        type<InternalDoor>("InternalDoor"),     type<NPC>("NPC"),
+        type<TeleporterDoor>("TeleporterDoor"),
 
         // Lights and rooms
 

@@ -4,9 +4,16 @@
 
 namespace Components {
 
+namespace {
+
+engine::Sprite* createPortrait(const Profile& profile) {
+    const std::string& frame = profile.getPortrait().empty() ? profile.getSprite() : profile.getPortrait();
+    return frame.empty() ? engine::Sprite::create() : engine::Sprite::createWithFrame(frame);
+}
+
+}  // namespace
+
 PortraitComponent::PortraitComponent(GameObject* owner, const Profile* profile)
-    : Component(owner),
-      sprite(profile->getSprite().empty() ? engine::Sprite::create()
-                                          : engine::Sprite::createWithFrame(profile->getSprite())) {}
+    : Component(owner), sprite(createPortrait(*profile)) {}
 
 }

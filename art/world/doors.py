@@ -46,7 +46,7 @@ def way_out():
 
 
 RING = grid(".y. y.O .O.")
-PADLOCK = grid(".555. 4...4 lyyyO yykyO yykyO OOOOO").outlined()
+KEYHOLE = grid("lyyyO ykkkO ykkkO yykyO yykyO OOOOO").outlined()
 
 
 def make(out):
@@ -59,7 +59,7 @@ def make(out):
 
     attributes = {"type": "TeleporterDoor", "radius": 0.8, "serializable": True, "hp": 1}
     for profile, frame, inside in (("TeleporterDoor", "doorway.png", planks().add(RING, 13, 14)),
-                                   ("LockedDoor", "doorwayLocked.png", planks().add(PADLOCK, 6, 10)),
+                                   ("LockedDoor", "doorwayLocked.png", planks().add(KEYHOLE, 6, 11)),
                                    ("ExitDoor", "doorwayExit.png", way_out())):
         out.profile(profile, attributes, sprite=out.frame(frame, doorway(inside)))
     out.profile("HiddenDoor", attributes)

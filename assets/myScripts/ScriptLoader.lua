@@ -13,7 +13,7 @@ function loadScriptContent(text, object, name)
     setfenv(chunk, environment)()
 
     lastId = lastId + 1
-    scripts[lastId] = {environment = environment, threads = {}, playerContacts = {}, touches = 0}
+    scripts[lastId] = {environment = environment, threads = {}, playerContacts = {}}
     return lastId
 end
 
@@ -50,15 +50,22 @@ function onActionInScript(id, starts)
     if isNewPress then startUnlessRunning(script, "onUse") end
 end
 
--- The player touches with several fixtures, and his vehicle stands in for him: count them all as one visit.
+-- The player touches with several fixtures, and his vehicle stands in for him: they all make one visit.
+local function isVisited(script)
+    for visitor, contacts in pairs(script.playerContacts) do
+        if contacts > 0 and visitor:getID() then return true end
+    end
+    return false
+end
+
 function onBeginContactInScript(id, other)
     local script = scripts[id]
     if not script then return end
     start(script, "onBeginContact", other)
     if other:getID() ~= getEnemyTargetId() then return end
+    local wasVisited = isVisited(script)
     script.playerContacts[other] = (script.playerContacts[other] or 0) + 1
-    script.touches = script.touches + 1
-    if script.touches == 1 then startUnlessRunning(script, "onPlayerEnter") end
+    if not wasVisited then startUnlessRunning(script, "onPlayerEnter") end
 end
 
 function onEndContactInScript(id, other)
@@ -67,8 +74,7 @@ function onEndContactInScript(id, other)
     start(script, "onEndContact", other)
     if (script.playerContacts[other] or 0) == 0 then return end
     script.playerContacts[other] = script.playerContacts[other] - 1
-    script.touches = script.touches - 1
-    if script.touches == 0 then startUnlessRunning(script, "onPlayerLeave") end
+    if not isVisited(script) then startUnlessRunning(script, "onPlayerLeave") end
 end
 
 function onDestroyedInScript(id)

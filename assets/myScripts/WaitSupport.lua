@@ -104,10 +104,23 @@ end
 
 -- Story helpers -----------------------------------------------------------------------------------------------------
 
+-- Plays the animation "<looks>_idle", and "<looks>_talk" whenever the character talks.
+function bringToLife(character, looks)
+    character.looks = looks
+    character:setAnimation(looks .. "_idle", true)
+end
+
 function talk(speaker, ...)
     if isSkipping() or not speaker:getID() then return end
+    if speaker.looks then speaker:setAnimation(speaker.looks .. "_talk", true) end
     speaker:say(...)
     waitSignal("dialogBoxClosed")
+    if speaker.looks then bringToLife(speaker, speaker.looks) end
+end
+
+function face(object, other)
+    local x, otherX = object:getPos(), other:getPos()
+    if x and otherX then object:setFlipped(otherX < x) end
 end
 
 -- Starts a movement and waits for its end. A skip puts the object where it was going.
@@ -140,10 +153,7 @@ function panCamera(fromX, fromY, toX, toY, seconds)
 end
 
 function followPlayer()
-    local x, y = 0, 0
-    local target = GameObjectBridge:new(getEnemyTargetId())
-    if target:getID() then x, y = target:getPos() end
-    moveCameraFromTo(x, y, x, y, 0) -- ends a pan that is still under way, which would lock the camera again
+    moveCameraFromTo(0, 0, 0, 0, 0) -- ends a pan that is still under way, which would lock the camera again
     setCameraTarget(getEnemyTargetId())
     setCameraType(cameraType.smoothForward)
 end

@@ -1,3 +1,3 @@
 function onStart()
-    self:setAnimation("guard_idle", true)
+    bringToLife(self, "guard")
 end

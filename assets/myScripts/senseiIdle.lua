@@ -1,3 +1,3 @@
 function onStart()
-    self:setAnimation("sensei_idle", true)
+    bringToLife(self, "sensei")
 end

@@ -1,3 +1,3 @@
 function onStart()
-    self:setAnimation("tinkerer_idle", true)
+    bringToLife(self, "tinkerer")
 end

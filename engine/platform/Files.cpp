@@ -169,6 +169,13 @@ bool writeAtomically(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+bool duplicate(const std::string& from, const std::string& to) {
+    if (!mayChange(to)) return fail("write", to);
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    const std::optional<std::string> bytes = read(from);
+    return bytes ? writeAtomically(to, *bytes) : fail("read", from);
+}
+
 bool rename(const std::string& from, const std::string& to) {
     return (mayChange(to) && ::rename(from.c_str(), to.c_str()) == 0) || fail("rename", from);
 }

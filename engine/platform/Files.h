@@ -43,6 +43,8 @@ std::optional<std::string> read(const std::string& path);
 bool createDirectory(const std::string& path);
 /// The file is wholly the old or wholly the new one, whenever the process dies.
 bool writeAtomically(const std::string& path, std::string_view bytes);
+/// Gives a file a second name, or copies it where the disk cannot. Only for files that are never changed in place.
+bool duplicate(const std::string& from, const std::string& to);
 /// Renames a file or a folder in one step.
 bool rename(const std::string& from, const std::string& to);
 /// Deletes a folder with all in it; refuses anything outside the writable folder. A missing one is fine.
