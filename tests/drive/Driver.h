@@ -59,6 +59,8 @@ public:
     int timesPlayed(const std::string& file) const;
     /// The class of the running scene's layer, such as "MainLayer"; during a fade, of the scene that it leads to.
     std::string sceneName() const;
+    /// The map file of the level that is loaded; empty when none is.
+    std::string levelName() const;
     const DriverOptions& getOptions() const { return options; }
 
     /// Called after each frame.

@@ -1,0 +1,172 @@
+#include "engine/scene/GridNode.h"
+#include "engine/scene/Stage.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+constexpr Color4 k_opaqueRed{255, 0, 0, 255};
+constexpr Color4 k_opaqueGreen{0, 255, 0, 255};
+constexpr Color4 k_opaqueBlue{0, 0, 255, 255};
+constexpr Color4 k_opaqueBlack{0, 0, 0, 255};
+
+Sprite* block(Color4 color, Rect rect) {
+    Sprite* sprite = Sprite::create(make<Texture>(Image{1, 1, {color}}));
+    sprite->setContentSize(rect.size);
+    sprite->setPosition(rect.center());
+    return sprite;
+}
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() { options.width = 1280, options.height = 720; }
+    void SetUp() override {
+        EngineTest::SetUp();
+        stage().setContentScale(1024.0f / 480.0f);
+        root = Node::create();
+        show(root);
+    }
+
+    Node* root = nullptr;
+};
+}
+
+TEST_F(Drawing, OrdersByGlobalZThenLocalZThenArrival) {
+    Sprite* parent = block(k_opaqueRed, {{100, 100}, {100, 100}});
+    root->addChild(parent);
+    parent->addChild(block(k_opaqueGreen, {{50, 0}, {100, 20}}), -1);
+    EXPECT_EQ(pixelAt({175, 110}), k_opaqueRed);
+    EXPECT_EQ(pixelAt({225, 110}), k_opaqueGreen);
+
+    Sprite* later = block(k_opaqueBlue, {{100, 100}, {20, 20}});
+    root->addChild(later);
+    EXPECT_EQ(pixelAt({110, 110}), k_opaqueBlue);
+    parent->setLocalZOrder(1);
+    EXPECT_EQ(pixelAt({110, 110}), k_opaqueRed);
+    later->setGlobalZOrder(1.0f);
+    EXPECT_EQ(pixelAt({110, 110}), k_opaqueBlue);
+}
+
+TEST_F(Drawing, BlendsAndCascadesOpacityOnlyWhenAsked) {
+    root->addChild(block(k_opaqueBlue, {{0, 0}, {480, 320}}));
+    Node* group = Node::create();
+    Sprite* red = block(k_opaqueRed, {{100, 100}, {50, 50}});
+    root->addChild(group);
+    group->addChild(red);
+    group->setOpacity(51);
+    EXPECT_EQ(pixelAt({120, 120}), k_opaqueRed);
+    group->setCascadeOpacity(true);
+    EXPECT_EQ(pixelAt({120, 120}), (Color4{51, 0, 204, 255}));
+    red->setBlend({GL_ONE, GL_ONE});
+    EXPECT_EQ(pixelAt({120, 120}), (Color4{51, 0, 255, 255}));
+    red->setBlend(k_blendOff);
+    EXPECT_EQ(pixelAt({120, 120}), (Color4{51, 0, 0, 255}));
+}
+
+TEST_F(Drawing, CropsTheDesignAreaEvenly) {
+    EXPECT_EQ(stage().getVisibleRect(), (Rect{{0, 25}, {480, 270}}));
+    root->addChild(block(k_opaqueRed, {{0, 0}, {480, 25}}));
+    root->addChild(block(k_opaqueGreen, {{0, 25}, {3, 3}}));
+    const Image picture = driver->takePicture();
+    EXPECT_EQ(picture.at(7, 712), k_opaqueGreen);
+    EXPECT_EQ(picture.at(8, 719), k_opaqueBlack);
+    EXPECT_EQ(picture.at(0, 711), k_opaqueBlack);
+}
+
+TEST_F(Drawing, RenderTexturesNestAndShowTheRightWayUp) {
+    RenderTexture* outer = RenderTexture::create({480, 270});
+    RenderTexture* inner = RenderTexture::create({100, 100});
+    EXPECT_EQ(outer->getTexture()->getPixelSize(), (Size{1024, 576}));
+    root->addChild(outer);
+    outer->setPosition(stage().getVisibleCenter());
+    outer->setAutoDraw(true);
+    outer->setClearColor(Color4F{0, 0, 1, 1});
+    outer->addChild(inner);
+    inner->setAutoDraw(true);
+    inner->setClearColor(Color4F{0, 1, 0, 1});
+    // Children inherit the transform, so this is the world's, and the inner texture's, lower left corner.
+    inner->addChild(block(k_opaqueRed, {-stage().getVisibleCenter(), {20, 20}}));
+
+    const Vec2 innerCorner = stage().getVisibleOrigin() + stage().getVisibleCenter() - Vec2{50, 50};
+    EXPECT_EQ(pixelAt(innerCorner + Vec2{10, 10}), k_opaqueRed);
+    EXPECT_EQ(pixelAt(innerCorner + Vec2{10, 90}), k_opaqueGreen);
+    EXPECT_EQ(pixelAt(innerCorner - Vec2{5, 5}), k_opaqueBlue);
+}
+
+TEST_F(Drawing, KeepProjectionSqueezesTheWindowIntoTheTexture) {
+    RenderTexture* target = RenderTexture::create({60, 40});
+    target->setKeepProjection(true);
+    target->begin(Color4F{0, 0, 0, 1});
+    target->drawNode(*block(k_opaqueRed, {{240, 160}, {240, 160}}));
+    target->end();
+    const Image picture = target->readPixels();
+    EXPECT_EQ(picture.at(picture.width - 1, 0), k_opaqueRed);
+    EXPECT_EQ(picture.at(picture.width / 2 - 2, 0), k_opaqueBlack);
+}
+
+TEST_F(Drawing, NeighboursWithOnePaintShareADrawCall) {
+    Texture* texture = make<Texture>(Image{1, 1, {k_opaqueRed}});
+    for (int i = 0; i < 30; ++i) {
+        Sprite* sprite = Sprite::create(texture);
+        sprite->setPosition({10.0f * i, 100});
+        if (i == 10) sprite->setBlend(k_blendAdditive);
+        root->addChild(sprite);
+    }
+    runFrames(1);
+    EXPECT_EQ(renderer().getDrawCalls(), 3);
+}
+
+TEST_F(Drawing, ASunkenGridShrinksItsPicture) {
+    GridNode* grid = GridNode::create();
+    root->addChild(grid);
+    grid->addChild(block(k_opaqueRed, {{0, 0}, {480, 320}}));
+    grid->setGridSize(1, 1);
+    EXPECT_EQ(pixelAt({110, 160}), k_opaqueRed);
+    for (int corner = 0; corner < 4; ++corner) grid->vertex(corner % 2, corner / 2).z = -277.0f;  // twice as far
+    EXPECT_EQ(pixelAt({110, 160}), k_opaqueBlack);
+    EXPECT_EQ(pixelAt({130, 160}), k_opaqueRed);
+}
+
+TEST_F(Drawing, MaterialsKeepTheirOwnValues) {
+    writeAsset("tint.frag", "uniform float u_green; void main() { gl_FragColor = vec4(0.0, u_green, 0.0, 1.0); }");
+    for (float green : {0.2f, 1.0f}) {
+        Sprite* sprite = block(k_opaqueRed, {{green * 100, 100}, {20, 20}});
+        sprite->setMaterial(Material::create(programs::get("Tint", "tint.frag")));
+        sprite->getMaterial()->set("u_green", green);
+        root->addChild(sprite);
+    }
+    EXPECT_EQ(pixelAt({30, 110}).g, 51);
+    EXPECT_EQ(pixelAt({110, 110}).g, 255);
+}
+
+TEST_F(Drawing, ABrokenPictureOrShaderIsOneErrorAndDrawsNothing) {
+    writeAsset("cut.png", "\x89PNG\r\n");
+    root->addChild(Sprite::create("cut.png"));
+    root->addChild(Sprite::create("cut.png"));
+    expectError("cut.png");
+
+    writeAsset("bad.frag", "void main() { nonsense }");
+    Sprite* sprite = block(k_opaqueRed, {{100, 100}, {20, 20}});
+    sprite->setMaterial(Material::create(programs::get("Bad", "bad.frag")));
+    sprite->getMaterial()->set("u_anything", 1.0f);
+    root->addChild(sprite);
+    runFrames(3);
+    EXPECT_EQ(pixelAt({110, 110}), k_opaqueBlack);
+    expectError("bad.frag");
+}
+
+TEST_F(Drawing, APurgeDropsOnlyUnheldFramesAndTheAtlasBringsThemBack) {
+    writeAsset("a.plist", R"(<plist><dict><key>texture</key><string>a.png</string><key>frames</key><dict>
+        <key>held</key><array><real>0</real><real>0</real><real>1</real><real>1</real></array>
+        <key>loose</key><array><real>1</real><real>0</real><real>1</real><real>1</real></array></dict></dict></plist>)");
+    Image{2, 1, {k_opaqueRed, k_opaqueGreen}}.savePng(driver->getOptions().assetFolder + "/a.png");
+    frames::addAtlas("a.plist");
+    root->addChild(Sprite::createWithFrame("held"));
+    runFrames(1);
+
+    frames::purgeUnused();
+    textures::purgeUnused();
+    EXPECT_FALSE(frames::has("loose"));
+    frames::addAtlas("a.plist");
+    EXPECT_EQ(frames::get("loose")->getTexture(), frames::get("held")->getTexture());
+}

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+#include "engine/data/PropertyList.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Devices.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+using Platform = EngineTest;
+
+struct ControllerDiary : ControllerListener {
+    void onConnectController(Controller&) override { events.push_back("connect"); }
+    void onDisconnectedController(Controller&) override { events.push_back("disconnect"); }
+    void onKeyDown(Controller&, ControllerKey key) override { events.push_back(concat("down ", key)); }
+    void onKeyUp(Controller&, ControllerKey key) override { events.push_back(concat("up ", key)); }
+    void onAxisEvent(Controller& pad, ControllerKey key) override {
+        events.push_back(concat(key, '=', pad.getValue(key)));
+    }
+    void onPointerTakesOver() override { events.push_back("pointer"); }
+
+    std::vector<std::string> events;
+};
+
+/// One second of silence.
+std::string silentWav() {
+    const char header[] =
+        "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0";
+    return std::string(header, sizeof header - 1) + std::string(8000, '\x80');
+}
+}
+
+TEST(Clock, EvensOutJitterAndStalls) {
+    EXPECT_EQ(clock::steadyFrameTime(0.0180), clock::k_frameSeconds);
+    EXPECT_EQ(clock::steadyFrameTime(0.0300), 0.03f);
+    EXPECT_EQ(clock::steadyFrameTime(5.0), clock::k_frameSeconds);
+}
+
+TEST(Random, FollowsTheCLibrarysGenerator) {
+    random::seed(54321);
+    srand48(54321);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(random::next(), lrand48());
+}
+
+TEST(Value, Converts) {
+    EXPECT_EQ(Value("12.5 apples").asInt(), 12);
+    EXPECT_EQ(Value("nan").asFloat(), 0.0f);
+    EXPECT_EQ(Value(1e30).asInt(), INT_MAX);
+    EXPECT_TRUE(Value("").asBool());
+    EXPECT_FALSE(Value("false").asBool());
+    EXPECT_TRUE(Value(3)["key"].asList().empty());
+}
+
+TEST_F(Platform, PropertyListsKeepTheirTypes) {
+    const ValueMap content{{"list", ValueList{-3, 2.5, true, "<é>"}}, {"map", ValueMap{{"empty", ""}}}};
+    const std::string path = files::getWritablePath() + "a.plist";
+    ASSERT_TRUE(plist::writeFile(path, content));
+    EXPECT_EQ(plist::readFile(path), content);
+
+    writeAsset("cut.plist", files::read(path)->substr(0, 200));
+    EXPECT_FALSE(plist::readAsset("cut.plist"));
+    expectError("cut.plist");
+}
+
+TEST_F(Platform, AssetsAreFoundInOrderAndOnlyInsideTheirRoots) {
+    writeAsset("a/x.txt", "a");
+    writeAsset("b/x.txt", "b");
+    files::setSearchPaths({"b", "a"});
+    EXPECT_EQ(files::readAsset("x.txt"), "b");
+    EXPECT_EQ(files::findAsset("../a/x.txt"), "");
+    EXPECT_EQ(files::findAsset(files::findAsset("x.txt")), "");
+
+    EXPECT_FALSE(files::removeDirectory(files::getWritablePath() + "../assets"));
+    expectError("Cannot remove");
+    EXPECT_EQ(files::readAsset("x.txt"), "b");
+}
+
+TEST_F(Platform, AFailedWriteLeavesTheOldFile) {
+    const std::string path = files::getWritablePath() + "file";
+    files::writeAtomically(path, "old");
+    for (int allowed = 0;; ++allowed) {
+        files::setChangeGate([left = allowed](const std::string&) mutable { return left-- > 0; });
+        if (files::writeAtomically(path, "new")) break;
+        expectError(path);
+        EXPECT_EQ(files::read(path), "old");
+    }
+    EXPECT_EQ(files::read(path), "new");
+}
+
+TEST_F(Platform, SoundKeepsTimeWithoutADevice) {
+    writeAsset("hum.wav", silentWav());
+    const audio::SoundId once = audio::playEffect("hum.wav");
+    const audio::SoundId loop = audio::playEffect("hum.wav", true);
+    audio::playMusic("hum.wav", false);
+    runSeconds(0.9f);
+    EXPECT_TRUE(audio::isEffectPlaying(once) && audio::isMusicPlaying());
+    runSeconds(0.2f);
+    EXPECT_FALSE(audio::isEffectPlaying(once) || audio::isMusicPlaying());
+
+    audio::stopEffect(once);
+    EXPECT_TRUE(audio::isEffectPlaying(loop));
+    audio::stopEffect(loop);
+    EXPECT_TRUE(audio::getLoopingEffects().empty());
+    EXPECT_EQ(audio::playEffect("absent.wav"), audio::k_noSound);
+    expectError("absent.wav");
+}
+
+TEST_F(Platform, KeyboardAndPointerTakeTurns) {
+    ControllerDiary diary;
+    input().addControllerListener(&diary);
+    driver->press(Key::Left);
+    driver->press(Key::Right);
+    driver->release(Key::Right);
+    driver->tapAt({10, 10});
+    driver->tap(Key::Jump);
+    EXPECT_THAT(diary.events,
+                ElementsAre("connect", "1000=-1", "1000=1", "1000=-1", "pointer", "connect", "down 1004", "up 1004"));
+}
+
+TEST_F(Platform, AControllerCanBePluggedInAndOut) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Keyboard keyboard;
+    Devices devices(keyboard);
+    const auto pump = [&] {
+        for (SDL_Event event; SDL_PollEvent(&event);) devices.handle(event);
+    };
+    pump();
+    ControllerDiary diary;
+    input().addControllerListener(&diary);
+    diary.events.clear();
+
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, SDL_CONTROLLER_BUTTON_MAX, 0);
+    pump();
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+    pump();
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_THAT(diary.events, testing::IsSupersetOf({"connect", "1001=1", "down 1007", "disconnect"}));
+}
