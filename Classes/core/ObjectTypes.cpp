@@ -6,6 +6,10 @@
 // Weapons and projectiles
 
 // Vehicles
+#include "player/vehicles/Boat.h"
+#include "player/vehicles/Car.h"
+#include "player/vehicles/Tank.h"
+#include "player/vehicles/Ufo.h"
 
 // Enemies and animals
 
@@ -21,6 +25,8 @@
 // Lights and rooms
 
 // Particles and debris
+#include "world/ParticleManagerObject.h"
+#include "world/explosions/DebrisManagerObject.h"
 
 // Switches, hazards, platforms and props
 
@@ -47,19 +53,20 @@ const Factory<GameObject>::Map& Factory<GameObject>::getMap() {
         // Weapons and projectiles
 
         // Vehicles
+        type<Boat>("Boat"), type<Car>("Car"), type<Tank>("Tank"), type<Ufo>("Ufo"),
 
         // Enemies and animals
 
         // Bosses
 
         // Doors, checkpoints and talking characters
-        type<Checkpoint>("Checkpoint"),         type<Chest>("Chest"),
-        type<InternalDoor>("InternalDoor"),     type<NPC>("NPC"),
+        type<Checkpoint>("Checkpoint"), type<Chest>("Chest"), type<InternalDoor>("InternalDoor"), type<NPC>("NPC"),
         type<TeleporterDoor>("TeleporterDoor"),
 
         // Lights and rooms
 
         // Particles and debris
+        type<DebrisManagerObject>("DebrisManagerObject"), type<ParticleManagerObject>("ParticleManagerObject"),
 
         // Switches, hazards, platforms and props
     };

@@ -10,23 +10,23 @@ HEAT = "123mROoylw"  # from cold smoke to white heat
 def fireball(size, t, seed, count, ramp=HEAT):
     """Puffs that burst out white-hot, cool from the outside in, rise and thin away."""
     random = np.random.RandomState(seed)
-    middle, growth = size / 2, 1 - (1 - t) ** 4
+    middle, growth = size / 2, 1 - (1 - t) ** 6
     puffs = []
     for index in range(count):
         outer = 1 - index / count
         angle, end = index * 2.4 + random.uniform(-0.3, 0.3), random.uniform(0.85, 1.12)
         distance = size * 0.3 * outer ** 0.55 * growth + size * 0.06 * t * t
-        radius = size * random.uniform(0.13, 0.18) * (0.45 + 0.55 * growth) * np.clip((end - t) / 0.5, 0, 1) ** 0.7
+        radius = size * random.uniform(0.13, 0.18) * (0.55 + 0.5 * growth) * np.clip((end - t) / 0.5, 0, 1) ** 0.7
         puffs.append((middle + np.cos(angle) * distance, middle + np.sin(angle) * distance - size * 0.08 * t * t, radius))
     mask, light = billows(size, size, puffs)
     y, x = np.mgrid[:size, :size] + 0.5
     core = np.clip(1 - np.hypot(x - middle, y - middle) / (size * 0.45), 0, 1)
-    heat = 0.8 - 1.25 * t + 0.36 * light + 0.3 * core * (1 - t)
-    return ramped(np.maximum(heat, 0.36 * light), ramp).where(mask)
+    heat = 0.8 - 1.15 * t + 0.36 * light + 0.3 * core * (1 - t)
+    return ramped(np.maximum(heat, 0.1 + 0.19 * light), ramp).where(mask)
 
 
 def big_explosion(t):
-    ball_of_fire = fireball(60, t, 3, 17).outlined("m" if t < 0.5 else "k", grow=False)
+    ball_of_fire = fireball(60, t, 3, 17).outlined("m" if t < 0.5 else "2", grow=False)
     return ball_of_fire.add(specks(60, 60, (30, 30), min(t * 1.4, 1.1), 16, 30, "Royl", 5, fall=4))
 
 

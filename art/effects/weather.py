@@ -2,7 +2,7 @@
 import numpy as np
 
 from kit import *
-from effects.common import cloud, specks
+from effects.common import billows, specks
 
 LEAVES = strip("""
     ....gge  ...yy.o  ..e....  .....oy  .g..e..
@@ -24,7 +24,8 @@ def cumulus(seed):
             hump = np.sin(np.pi * x / width)
             puffs.append((x + random.uniform(-1, 1), 19 - lift * hump ** 2 * random.uniform(0.6, 1.3),
                           size * (3 + 5 * hump * random.uniform(0.7, 1.1))))
-    return cloud(width, 22, puffs, "455ww")
+    mask, light = billows(width, 22, puffs)
+    return ramped(0.75 * light + np.linspace(0.75, -0.05, 22)[:, None], "455w").where(mask)
 
 
 def lens_drop(seed):

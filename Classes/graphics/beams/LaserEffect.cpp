@@ -1,0 +1,101 @@
+#include "graphics/beams/LaserEffect.h"
+
+#include <algorithm>
+
+#include "core/GameObjectManager.h"
+#include "core/GraphicsManager.h"
+#include "core/Units.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Stage.h"
+#include "world/lights/LightGameObject.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* k_hum = "laser.mp3";
+constexpr int k_z = 3;
+constexpr float k_minBeamOpacity = 0.8f;
+constexpr float k_thicknessOfFullFlare = 30.0f;
+constexpr float k_lightSizePerMetre = 0.25f;
+constexpr float k_maxLightSize = 12.0f;  // a beam into the void must not light the whole level
+}
+
+LaserRenderer::LaserRenderer()
+    : beamTexture(textures::get("gameObjects/laser/middle.png")),
+      overlayTexture(textures::get("gameObjects/laser/middleOverlay.png")),
+      flare(Sprite::createWithFrame("magic2.png")) {
+    flare->setBlend({GL_ONE, GL_ONE});
+}
+
+void LaserRenderer::setBeam(Vec2 start, Vec2 end, float halfWidth, Color4F color) {
+    from = start;
+    to = end;
+    thickness = halfWidth;
+    beamColor = color;
+}
+
+Quad LaserRenderer::beamQuad(Color4F color) const {
+    const Vec2 side = (to - from).normalized().perpendicular() * thickness;
+    const Color4 tint = color.toBytes();
+    return {{{from - side, {0, 0}, tint},
+             {from + side, {1, 0}, tint},
+             {to - side, {0, 1}, tint},
+             {to + side, {1, 1}, tint}}};
+}
+
+void LaserRenderer::draw(Renderer& renderer, const Mat4& /*transform*/) {
+    const Node* level = GraphicsManager::getInstance()->getTilesNode();
+    if (!level) return;
+    // The level is drawn into a texture of the visible size, which is shown at the visible origin.
+    const Mat4 levelToScreen = translation(stage().getVisibleOrigin()) * level->getNodeToWorldTransform();
+
+    beamColor.a = random::range(k_minBeamOpacity, 1.0f);
+    renderer.addQuad({.texture = beamTexture, .blend = k_blendAdditive}, beamQuad(beamColor), levelToScreen);
+    renderer.addQuad({.texture = overlayTexture, .blend = k_blendAdditive}, beamQuad({}), levelToScreen);
+    if (!flaresShown) return;
+    drawFlare(renderer, levelToScreen, from, random::range(0.5f, 1.0f));
+    drawFlare(renderer, levelToScreen, to, random::range(1.0f, 1.5f));
+}
+
+void LaserRenderer::drawFlare(Renderer& renderer, const Mat4& levelToScreen, Vec2 point, float size) {
+    flare->setPosition(transformPoint(levelToScreen, point));
+    flare->setScale(size * thickness / k_thicknessOfFullFlare * contentScale());
+    flare->setRotation(random::range(0.0f, 360.0f));
+    flare->visit(renderer, k_identity);
+}
+
+LaserEffect::LaserEffect()
+    : renderer(LaserRenderer::create()),
+      light(GameObjectManager::getInstance()->createObject<LightGameObject>(std::string("PointLight"), b2Vec2_zero)),
+      hum(k_hum) {
+    audio::preloadEffect(k_hum);
+    if (Node* screen = GraphicsManager::getInstance()->getMainSprite()) screen->addChild(renderer, k_z);
+    if (light) {
+        light->setType(LightTypePulse, false);
+        light->minBrightness = 0.5f;
+        light->maxBrightness = 1.0f;
+        light->frequency = 0.25f;
+    }
+    setActive(false);
+}
+
+LaserEffect::~LaserEffect() {
+    if (light) light->destroyInTheNextTick = true;
+}
+
+void LaserEffect::setActive(bool on) {
+    renderer->setVisible(on);
+    hum.setPlaying(on);
+    if (light) light->setEnable(on);
+}
+
+void LaserEffect::drawLaser(const b2Vec2& from, const b2Vec2& to, float thickness, float red, float green, float blue,
+                            bool flares) {
+    renderer->setBeam(toPixels(from), toPixels(to), thickness, {red, green, blue});
+    renderer->showFlares(flares);
+    if (!light) return;
+    light->setLocalPos(0.5f * (from + to), true);
+    light->resize(std::min(k_lightSizePerMetre * b2Distance(from, to), k_maxLightSize));
+    light->setColor(red, green, blue, light->brightness);
+}
