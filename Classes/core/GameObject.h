@@ -290,6 +290,10 @@ public:
     std::unique_ptr<GameObjectBridge> bridge;  ///< its handle in scripts
     Components::ComponentsContainer components;
 
+protected:
+    /// For an update that replaces the base's.
+    void applyPendingTransform();
+
 private:
     friend class GameObjectManager;
 
@@ -302,7 +306,6 @@ private:
     b2Transform parentTransform() const;
     float parentAngle() const;
     bool deferTransform(bool notify);
-    void applyPendingTransform();
     void syncWithBody();
     void leaveParent();
 

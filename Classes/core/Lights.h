@@ -18,3 +18,6 @@ LightGameObject* createLightFlash(const b2Vec2& position, const LightLook& look 
 
 /// A light that flickers between 0.3 and full brightness, for its maker to attach to something.
 LightGameObject* createFlickeringLight(const LightLook& look, const b2Vec2& position = b2Vec2_zero);
+
+/// A light that neither flickers nor ends, for its maker to attach to something.
+LightGameObject* createSteadyLight(const LightLook& look);

@@ -2,8 +2,25 @@
 #include "core/GameObject.h"
 
 // The player, items and power-ups
+#include "player/Character.h"
+#include "player/items/AmmoItem.h"
+#include "player/items/Coin.h"
+#include "player/items/Equipment.h"
+#include "player/items/HPItem.h"
+#include "player/items/JetPack.h"
+#include "player/items/RandomPowerUp.h"
+#include "player/items/Shield.h"
 
 // Weapons and projectiles
+#include "player/projectiles/Bullet.h"
+#include "player/projectiles/Explosives.h"
+#include "player/projectiles/FlameBullet.h"
+#include "player/projectiles/FragGrenadeBullet.h"
+#include "player/projectiles/LaserBullet.h"
+#include "player/projectiles/SinusoidalBullet.h"
+#include "player/projectiles/SnowBallBullet.h"
+#include "player/weapons/Guns.h"
+#include "world/hazards/Fire.h"
 
 // Vehicles
 #include "player/vehicles/Boat.h"
@@ -49,8 +66,20 @@ template <>
 const Factory<GameObject>::Map& Factory<GameObject>::getMap() {
     static const Map s_types = {
         // The player, items and power-ups
+        type<Character>("Character"), type<AmmoItem>("AmmoItem"), type<Coin>("Coin"), type<Key>("Key"),
+        type<NightVisionGlasses>("NightVisionGlasses"), type<OxygenHelmet>("OxygenHelmet"), type<HPItem>("HPItem"),
+        type<JetPack>("JetPack"), type<RandomPowerUp>("RandomPowerUp"), type<Shield>("Shield"),
 
         // Weapons and projectiles
+        type<Bullet>("Bullet"), type<BombBullet>("BombBullet"), type<GrenadeBullet>("GrenadeBullet"),
+        type<MegaNukeBullet>("MegaNukeBullet"), type<NukeBullet>("NukeBullet"), type<FlameBullet>("FlameBullet"),
+        type<FragGrenadeBullet>("FragGrenadeBullet"), type<LaserBullet>("LaserBullet"),
+        type<SinusoidalBullet>("SinusoidalBullet"), type<SnowBallBullet>("SnowBallBullet"),
+        type<PistolWeapon>("PistolWeapon"), type<MachineGunWeapon>("MachineGunWeapon"),
+        type<ShotgunWeapon>("ShotgunWeapon"), type<DoublePistolWeapon>("DoublePistolWeapon"),
+        type<BazookaWeapon>("BazookaWeapon"), type<FlameThrowerWeapon>("FlameThrowerWeapon"),
+        type<GrenadeLauncherWeapon>("GrenadeLauncherWeapon"), type<LaserGunWeapon>("LaserGunWeapon"),
+        type<Fire>("Fire"),
 
         // Vehicles
         type<Boat>("Boat"), type<Car>("Car"), type<Tank>("Tank"), type<Ufo>("Ufo"),
