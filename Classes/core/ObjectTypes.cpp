@@ -29,6 +29,28 @@
 #include "player/vehicles/Ufo.h"
 
 // Enemies and animals
+#include "enemies/alertable/ComplexPatroller.h"
+#include "enemies/alertable/FlyingPatroller.h"
+#include "enemies/alertable/SecurityCamera.h"
+#include "enemies/animals/Bat.h"
+#include "enemies/animals/Bird.h"
+#include "enemies/animals/Fish.h"
+#include "enemies/animals/Spider.h"
+#include "enemies/flyers/AlienUfo.h"
+#include "enemies/flyers/Bee.h"
+#include "enemies/flyers/Tinycopter.h"
+#include "enemies/hazards/FireBall.h"
+#include "enemies/hazards/GreenDrop.h"
+#include "enemies/jumpers/JumperEnemy.h"
+#include "enemies/jumpers/Slime.h"
+#include "enemies/patrollers/Penguin.h"
+#include "enemies/patrollers/ShieldSoldier.h"
+#include "enemies/patrollers/SimplePatroller.h"
+#include "enemies/patrollers/Yeti.h"
+#include "enemies/turrets/Cannon.h"
+#include "enemies/turrets/GaussTurret.h"
+#include "enemies/turrets/GreenBall.h"
+#include "enemies/turrets/TripleCannon.h"
 
 // Bosses
 
@@ -85,6 +107,13 @@ const Factory<GameObject>::Map& Factory<GameObject>::getMap() {
         type<Boat>("Boat"), type<Car>("Car"), type<Tank>("Tank"), type<Ufo>("Ufo"),
 
         // Enemies and animals
+        type<ComplexPatroller>("ComplexPatroller"), type<FlyingPatroller>("FlyingPatroller"),
+        type<SecurityCamera>("SecurityCamera"), type<Bat>("Bat"), type<Bird>("Bird"), type<Fish>("Fish"),
+        type<Spider>("Spider"), type<AlienUfo>("AlienUfo"), type<Bee>("Bee"), type<Tinycopter>("Tinycopter"),
+        type<FireBall>("FireBall"), type<GreenDrop>("GreenDrop"), type<JumperEnemy>("JumperEnemy"),
+        type<Slime>("Slime"), type<Penguin>("Penguin"), type<ShieldSoldier>("ShieldSoldier"),
+        type<SimplePatroller>("SimplePatroller"), type<Yeti>("Yeti"), type<Cannon>("Cannon"),
+        type<GaussTurret>("GaussTurret"), type<GreenBall>("GreenBall"), type<TripleCannon>("TripleCannon"),
 
         // Bosses
 

@@ -56,13 +56,14 @@ BAT_ASLEEP, BAT_PEEKING = strip("""
 """)
 
 SPIDER = grid("""
-    ..23321......
-    .2343221.....
-    233rr2211.32.
-    2322rR1112rlr
-    22rr2R1112211
-    .2211111.1w.w
-    ..1111.......
+    ..233221..
+    .234rR221.
+    23322r1221
+    232rRRr111
+    .21333311.
+    .1rl22lr1.
+    ..122221..
+    ...w..w...
 """)
 
 PIRANHA, CHOMP = strip("""
@@ -93,18 +94,17 @@ def bat(wing):
 
 
 def spider(step):
-    """Its feet stand 4 pixels under the centre of its body."""
-    def legs(roots, phase, colour):
-        picture = blank(22, 12)
-        for index, (root, reach) in enumerate(roots):
-            swing, lift = ((-1, 0), (0, 1), (1, 0), (0, 0))[(step + phase + 2 * index) % 4]
-            knee = (root + reach * 2 // 3, 5 - lift)
-            picture = picture.add(line(22, 12, [(root, 7), knee, (root + reach + swing, 11 - lift)], colour))
+    """Seen from the front, so that it scuttles equally well either way. Its feet are 4 pixels under its centre."""
+    def legs(phase):
+        picture = blank(11, 13)
+        for index, (knee, foot, colour) in enumerate((((3, 1), 0, "2"), ((3, 4), 2, "3"), ((5, 7), 5, "4"))):
+            swing, lift = ((0, 0), (1, 2), (1, 0), (0, 0))[(step + phase + 2 * index) % 4]
+            points = [(8, 7 + index // 2), (knee[0], knee[1] + 2 - lift // 2), (foot + swing, 11 - lift)]
+            picture = picture.add(line(11, 13, points, colour))
         return picture
 
-    body = compose(22, 12, legs(((11, -6), (12, 5)), 1, "2"), (SPIDER, 4, 2 + step % 2),
-                   legs(((8, -7), (10, -2), (13, 1), (15, 5)), 0, "3"))
-    return body.outlined().cropped(0, 0, 24, 18)
+    body = compose(22, 13, legs(0), (legs(2).mirrored(), 11, 0)).outlined()
+    return body.add(SPIDER.outlined(), 6, 2 + step % 2).cropped(0, 0, 24, 18)
 
 
 def make_bird(out):
@@ -121,15 +121,15 @@ def make_bird(out):
 
 def make(out):
     buzz = [compose(14, 12, (BEE, 0, 3), (wings, 3, 0)).outlined() for wings in (*BEE_WINGS, BEE_WINGS[1])]
-    out.profile("Bee", foe(10, speed=4.0, damage=1), sprite="beeFlying0.png",
+    out.profile("Bee", foe(10, speed=4.0, damage=10), sprite="beeFlying0.png",
                 animations=[out.animation("beeFlying", 0.04, buzz)])
 
     roost = [pose.outlined().cropped(0, 0, 10, 18) for pose in (BAT_ASLEEP, BAT_ASLEEP, BAT_PEEKING)]
-    out.profile("Bat", foe(10, radius=0.3, speed=3.5, damage=1, blood=True), sprite="batIdle0.png",
+    out.profile("Bat", foe(10, radius=0.3, speed=3.5, damage=10, blood=True), sprite="batIdle0.png",
                 animations=[out.animation("batIdle", 0.6, roost),
                             out.animation("batFly", 0.07, [bat(wing) for wing in BAT_WINGS])])
 
-    out.profile("Spider", foe(20, speed=1.5, damage=1, blood=True, angle=0.0, loopType="LoopTypePingPong"),
+    out.profile("Spider", foe(20, speed=1.5, damage=15, blood=True, angle=0.0, loopType="LoopTypePingPong"),
                 sprite="spiderWalk0.png",
                 animations=[out.animation("spiderWalk", 0.08, [spider(step) for step in range(4)])])
 

@@ -43,7 +43,7 @@ def make(out):
     moves = [out.animation("toadIdle", 0.25, [toad(pose) for pose in (SIT, SIT, CROAK, SIT, CROAK)]),
              out.animation("toadJump", 0.05, [toad(SQUAT), toad(LEAP)]),
              out.animation("toadLand", 0.15, [toad(SQUAT), toad(SIT)])]
-    out.profile("JumperEnemy", foe(20, drops=1, radius=TOAD_RADIUS, level=1, damage=1, blood=True),
+    out.profile("JumperEnemy", foe(20, drops=1, radius=TOAD_RADIUS, level=1, damage=15, blood=True),
                 sprite="toadIdle0.png", animations=moves)
 
     def wobble(name, delay, *sizes):
@@ -52,5 +52,5 @@ def make(out):
     moves = [wobble("slimeIdle", 0.14, (28, 24), (30, 23), (30, 22), (28, 23), (26, 25)),
              wobble("slimeJump", 0.08, (32, 19), (22, 30), (24, 28), (26, 26)),
              wobble("slimeLand", 0.09, (32, 19), (36, 16), (30, 21), (26, 26), (28, 24))]
-    out.profile("Slime", foe(40, name="Slime", radius=SLIME_RADIUS, level=3, damage=0.5),
+    out.profile("Slime", foe(40, name="Slime", radius=SLIME_RADIUS, level=3, damage=7),
                 sprite="slimeIdle0.png", scale=0.25, animations=moves)

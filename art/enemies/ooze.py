@@ -63,6 +63,6 @@ def make(out):
              out.animation("greenDropFalling", 0.08, [drop.outlined() for drop in FALLING]),
              out.animation("greenDropSplash", 0.07, SPLASH)]
     plop = mix(tone("sine", (420, 1500), 0.08).decay(1.5), (0.04, noise(0.25, seed=2).highpass(5000).decay() * 0.25))
-    out.profile("GreenDrop", {"serializable": True, "radius": 0.17, "damage": 1, "delay": 1.6, "initialTime": 0.0},
+    out.profile("GreenDrop", {"serializable": True, "radius": 0.17, "damage": 15, "delay": 1.6, "initialTime": 0.0},
                 sprite="greenDropIdle0.png", animations=moves,
                 sounds={"greenDropSound": out.sound("sounds/enemies/acidDrop.wav", plop, loudness=-8)})

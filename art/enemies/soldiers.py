@@ -103,5 +103,5 @@ def make(out):
         out.animation("shieldSoldierCover", 0.06, [trooper(STAND, 0, (11, 4)), trooper(KNEEL, 2, (14, 5)),
                                                    trooper(KNEEL, 3, (15, 6))]),
     ]
-    out.profile("ShieldSoldier", foe(30, drops=2, radius=RADIUS, speed=1.3, damage=1, blood=True, canFall=False,
+    out.profile("ShieldSoldier", foe(30, drops=2, radius=RADIUS, speed=1.3, damage=15, blood=True, canFall=False,
                                      flipped=0), sprite="shieldSoldierWalk0.png", animations=moves)

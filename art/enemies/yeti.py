@@ -54,6 +54,6 @@ def make(out):
              yeti((9, 25), (32, 18), face=ROAR, bob=1), yeti((9, 25), (30, 24), bob=1)]
     idle = [yeti(), yeti((12, 27), (27, 26), bob=1), yeti((13, 25), (28, 22), face=BLINK, ball_at=(26, 14)),
             yeti((13, 25), (29, 13), ball_at=(26, 4))]
-    out.profile("Yeti", foe(40, drops=2, radius=RADIUS, speed=1.2, damage=1, canFall=False), sprite="yetiWalk0.png",
+    out.profile("Yeti", foe(40, drops=2, radius=RADIUS, speed=1.2, damage=25, canFall=False), sprite="yetiWalk0.png",
                 animations=[out.animation("yetiWalk", 0.13, walk), out.animation("yetiAttack", 0.075, throw),
                             out.animation("yetiIdle", 0.26, idle)])

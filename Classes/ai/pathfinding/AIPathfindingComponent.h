@@ -6,6 +6,7 @@
 
 #include "core/Component.h"
 
+class AStarPathFinder;
 class Agent;
 
 namespace Components {
@@ -43,13 +44,15 @@ protected:
 
     /// Counts the time, and plans when a plan is due and the moment is right.
     void replanWhenDue(float dt, bool mayPlan);
+    /// Null until a map is loaded.
+    static AStarPathFinder* getPathFinder();
     void dropFirstWaypoint();
     /// Notes the distance to the first waypoint. True when it has failed to shrink too often.
     bool isStuckAt(float distance);
 
     Agent* agent;
     std::deque<PathWaypoint> waypoints;
-    b2Vec2 previousOffset{0.0f, 0.0f};  ///< to the first waypoint, a step ago; zero when that is new
+    float previousOffset = 0.0f;  ///< along x to the first waypoint, a step ago; zero when that is new
 
 private:
     void resetProgress();
