@@ -62,6 +62,9 @@
 #include "world/doors/TeleporterDoor.h"
 
 // Lights and rooms
+#include "world/Room.h"
+#include "world/lights/PointLightGameObject.h"
+#include "world/lights/SpotLightGameObject.h"
 
 // Particles and debris
 #include "world/ParticleManagerObject.h"
@@ -122,6 +125,8 @@ const Factory<GameObject>::Map& Factory<GameObject>::getMap() {
         type<TeleporterDoor>("TeleporterDoor"),
 
         // Lights and rooms
+        type<PointLightGameObject>("PointLightGameObject"), type<SpotLightGameObject>("SpotLightGameObject"),
+        type<Room>("Room"),
 
         // Particles and debris
         type<DebrisManagerObject>("DebrisManagerObject"), type<ParticleManagerObject>("ParticleManagerObject"),

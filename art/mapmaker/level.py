@@ -9,6 +9,8 @@ from .settings import SETTINGS
 from .tmx import MapObject
 
 DEFAULT_ZOOM = 0.85
+LAMP_BRIGHTNESS = 0.75
+REFERENCES = {"linkedTo", "attachedTo", "waypoints"}
 ICON_FLOOR, ICON_SPACE = (232, 224, 200, 255), (70, 96, 140, 255)
 
 
@@ -42,7 +44,7 @@ class Level:
         return [point for place in each for point in self.put("Waypoint", place, **properties)]
 
     def light(self, at, reach=4.5, color=(1, 0.8, 0.55), profile="PointLight", **properties):
-        properties = {"color": (*color, 1), "castShadows": True, **properties}
+        properties = {"color": (*color, 1), "castShadows": True, "maxBrightness": LAMP_BRIGHTNESS, **properties}
         return [self._add("Lights", profile, (x + (1 - reach) / 2, y + (1 - reach) / 2, reach, reach), properties)
                 for x, y in self._cells(at)]
 
@@ -81,12 +83,21 @@ class Level:
 
     def write(self, out):
         """Writes the map and its rooms' minimap pictures."""
-        if self._unused_marks:
-            raise ValueError(f"{self.name}: nothing is placed at the marks {sorted(self._unused_marks)}")
+        self._check()
         layers = autotile.layers(self.grid, self.decoration, self.setting.far_density)
         out.file(f"levels/{self.name}.tmx", tmx.map_text(self.grid.width, self.grid.height, f"{self.setting.name}.tsx",
                                                          self.properties, layers, self.groups))
         self._write_icons(out)
+
+    def _check(self):
+        if self._unused_marks:
+            raise ValueError(f"{self.name}: nothing is placed at the marks {sorted(self._unused_marks)}")
+        things = [thing for group in self.groups.values() for thing in group]
+        names = {thing.name for thing in things}
+        for thing in things:
+            for key in REFERENCES & thing.properties.keys():
+                if unknown := set(tmx.text(thing.properties[key]).replace(", ", ",").split(",")) - names:
+                    raise ValueError(f"{self.name}: {key} of {thing.name} names no object: {sorted(unknown)}")
 
     def _write_icons(self, out):
         plan = Image.new("RGBA", (self.grid.width, self.grid.height))

@@ -21,18 +21,18 @@ class MapObject:
     properties: dict = field(default_factory=dict)
 
 
-def _text(value):
+def text(value):
     if isinstance(value, bool):
         return str(value).lower()
     if isinstance(value, (list, tuple)):
-        return ",".join(map(_text, value))
+        return ",".join(map(text, value))
     if isinstance(value, MapObject):
         return value.name
     return f"{value:g}" if isinstance(value, float) else str(value)
 
 
 def _element(parent, tag, **attributes):
-    texts = {key: _text(value) for key, value in attributes.items() if value != ""}
+    texts = {key: text(value) for key, value in attributes.items() if value != ""}
     return ElementTree.Element(tag, texts) if parent is None else ElementTree.SubElement(parent, tag, texts)
 
 
@@ -49,7 +49,7 @@ def _add_object(group, thing, object_id, map_height):
     if thing.outline:
         x, y = thing.outline[0]
         element = _element(group, "object", **common, x=x * PIXELS, y=(map_height - y) * PIXELS)
-        points = " ".join(_text(((px - x) * PIXELS, (y - py) * PIXELS)) for px, py in thing.outline)
+        points = " ".join(text(((px - x) * PIXELS, (y - py) * PIXELS)) for px, py in thing.outline)
         _element(element, "polygon" if len(thing.outline) > 2 else "polyline", points=points)
     else:
         left, bottom, width, height = (side * PIXELS for side in thing.box)
@@ -74,7 +74,7 @@ def map_text(width, height, tileset, properties, layers, groups):
         layer = _element(root, "layer", id=next(layer_ids), name=name, width=width, height=height,
                          visible=0 if name == "Pathfinding" else "")
         rows = ([layout.TILE_IDS.get(tiles[column, row], -1) + 1 for column in range(width)] for row in range(height))
-        _element(layer, "data", encoding="csv").text = "\n" + ",\n".join(map(_text, rows)) + "\n"
+        _element(layer, "data", encoding="csv").text = "\n" + ",\n".join(map(text, rows)) + "\n"
     for name, things in groups.items():
         group = _element(root, "objectgroup", id=next(layer_ids), name=name)
         for thing in things:

@@ -7,6 +7,7 @@ from kit import *
 
 COUNT = 13
 SIZE = 11
+HEADROOM = 6  # clear rows above a rock: it sinks into a floor instead of hiding the feet that stand on it
 
 
 def _rock(seed):
@@ -16,7 +17,8 @@ def _rock(seed):
     outline = [(middle + math.cos(turn) * middle * chance.uniform(0.85, 1.05),
                 middle + math.sin(turn) * middle * chance.uniform(0.7, 0.95)) for turn in turns]
     crack = chance.randint(3, 6)
-    return polygon(SIZE, SIZE, outline, "k123").dots("1", (crack, 4), (crack + 1, 5)).outlined()
+    rock = polygon(SIZE, SIZE, outline, "k123").dots("1", (crack, 4), (crack + 1, 5)).outlined()
+    return rock.cropped(0, -HEADROOM, rock.width, rock.height + HEADROOM)
 
 
 def make(out):

@@ -37,8 +37,8 @@ class Style:
     slab_bond: object = courses(16, 8)
 
 
-def _recoloured(pictures, old, new):
-    return [picture.recoloured(old, new) for picture in pictures]
+def _dripstones(ramp):
+    return [picture.recoloured("123", ramp) for picture in DRIPSTONES]
 
 
 STYLES = {
@@ -56,15 +56,15 @@ STYLES = {
         wall=(blend("V", "1", 0.45), blend("V", "2", 0.6), blend("v", "2", 0.75)), wall_bond=BIG_ROCKS, wall_ragged=3,
         wall_features=[ORE, CRYSTALS, CRACK, FOSSIL], beam=WOOD, post=WOOD,
         props=[CRYSTALS, PICKAXE, MUSHROOMS.recoloured(RED, TEAL), BONES, boulder(WOOD), CRYSTALS.recoloured("Bbci", "Vvxp")],
-        floor_trims=_recoloured(PEBBLES, STONE, WOOD), ceiling_trims=_recoloured(DRIPSTONES, "123", "DNn"),
-        far=(blend("k", "V", 0.4), blend("D", "V"), blend("N", "V", 0.6)), far_widths=(14, 9, 12)),
+        floor_trims=RUBBLE, ceiling_trims=_dripstones("DNn"),
+        far=(blend("k", "D", 0.7), "D", blend("D", "N", 0.6)), far_widths=(6, 4, 7)),
     "snow": Style(
         ground=(blend("k", "U", 0.6), blend("U", "1"), "2", "3", "4"), ground_bond=LEDGES,
         cap="wwwic", cap_fringe=2, inlay=CRYSTALS,
         wall=(blend("B", "3", 0.45), blend("b", "3", 0.55), blend("c", "3", 0.55)), wall_bond=BIG_ROCKS, wall_ragged=3,
         wall_features=[CRYSTALS, CRACK, FOSSIL.recoloured("t", "i"), CRACK.mirrored()], beam="Bbci", post=WOOD,
         props=[SAPLING, SNOWMAN, FENCE.recoloured("t", "w"), boulder("235w"), SAPLING.mirrored(), STONE_LANTERN.recoloured("4", "w")],
-        floor_trims=DRIFTS, ceiling_trims=_recoloured(DRIPSTONES, "123", "bci"),
+        floor_trims=DRIFTS, ceiling_trims=_dripstones("bci"),
         far=("b", "c", "i"), far_widths=(10, 6, 13)),
     "factory": Style(
         ground=(blend("k", "1", 0.5), "1", "2", "3", "4"), ground_bond=courses(16, 8),
@@ -80,7 +80,7 @@ STYLES = {
         wall=(blend("D", "2", 0.4), blend("N", "3", 0.4), blend("n", "3", 0.5)), wall_bond=courses(16, 8),
         wall_ragged=0, wall_features=[BANNER, ARROW_SLIT, LATTICE.recoloured("t", "y"), CRACK], beam=WOOD, post=RED,
         props=[ANCHOR, BOLLARD, SPEARS, STONE_LANTERN, FENCE.recoloured("tnN", "rRm"), BOLLARD.mirrored()],
-        floor_trims=PEBBLES[:2] + [GRASS[1].recoloured("eg", "GG")], ceiling_trims=[PAPER_LANTERN, CABLES[1], VINES[1]],
+        floor_trims=[tuft.recoloured("egG", "GGF") for tuft in GRASS[:2]], ceiling_trims=[PAPER_LANTERN, CABLES[1], VINES[1]],
         far=("1", blend("1", "2"), "2"), far_widths=(5, 3, 8)),
 }
 
