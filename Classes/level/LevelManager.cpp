@@ -1,6 +1,7 @@
 #include "level/LevelManager.h"
 
 #include "GUI/scenes/LoadingScene.h"
+#include "app/DataFolder.h"
 #include "engine/data/PropertyList.h"
 #include "engine/platform/Files.h"
 #include "level/save/SerializationManager.h"
@@ -13,10 +14,6 @@ namespace {
 
 constexpr const char* k_slot = "BrassquallSave0";
 constexpr const char* k_listFile = "levels.plist";
-
-std::string dataFolder() {
-    return engine::files::getWritablePath() + "brassquallData/";
-}
 
 const ValueMap& entryOf(const ValueList& list, int index) {
     static const ValueMap s_none;

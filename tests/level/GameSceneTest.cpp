@@ -1,3 +1,4 @@
+#include "app/DataFolder.h"
 #include "core/GraphicsManager.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Sprite.h"
@@ -166,7 +167,6 @@ protected:
     }
 
     LevelManager& levels() { return *LevelManager::getInstance(); }
-    static std::string dataFolder() { return engine::files::getWritablePath() + "brassquallData/"; }
 };
 
 TEST_F(MissionTest, RemovingTheLastBossEarnsStarsAndUnlocksTheNextMission) {
