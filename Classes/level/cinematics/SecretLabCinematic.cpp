@@ -1,0 +1,39 @@
+#include "level/cinematics/SecretLabCinematic.h"
+
+#include "core/LanguageManager.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float k_holdSeconds = 5.0f;
+constexpr float k_frameSeconds = 2.0f;
+constexpr float k_captionWidth = 0.8f;  // of the screen
+constexpr float k_captionY = -0.2f;
+constexpr int k_z = 10;
+
+}
+
+SecretLabCinematic::SecretLabCinematic() {
+    play("secretLab", {{[this] { createSecretLabScene(); }, k_holdSeconds}}, Ending::fadeOut);
+}
+
+void SecretLabCinematic::createSecretLabScene() {
+    Node* laboratory = addQuarterHeightPicture("secretLab0", k_z);
+    laboratory->runAction(act::forever(animate("secretLab", 0, 1, k_frameSeconds)));
+    for (Node* node : {laboratory, addCaption()}) {
+        node->setOpacity(0);
+        node->runAction(act::sequence({act::delay(k_fadeSeconds), act::fadeIn(k_fadeSeconds)}));
+    }
+}
+
+Node* SecretLabCinematic::addCaption() {
+    const LanguageManager* language = LanguageManager::getInstance();
+    Label* caption = Label::create(language->getString("Meanwhile,\nin the super secret laboratory of Dr. Mad..."),
+                                   language->getFont(), language->getFontSizeMedium(), {}, TextAlign::Center);
+    caption->setScale(k_captionWidth * screen.width / std::max(caption->getContentSize().width, 1.0f));
+    caption->setPositionY(k_captionY * screen.height);
+    gridNode->addChild(caption, k_z);
+    return caption;
+}
