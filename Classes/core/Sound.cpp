@@ -13,7 +13,11 @@ bool mayPlay(const std::string& file) {
 }
 
 void playSound(const std::string& file) {
-    if (mayPlay(file)) engine::audio::playEffect(file);
+    startSound(file);
+}
+
+unsigned startSound(const std::string& file) {
+    return mayPlay(file) ? engine::audio::playEffect(file) : engine::audio::k_noSound;
 }
 
 void playSoundNearTarget(const std::string& file, const b2Vec2& position, float distanceSquared) {

@@ -9,6 +9,9 @@ struct b2Vec2;
 /// Plays an effect once, if sound is on. An empty file name plays nothing.
 void playSound(const std::string& file);
 
+/// The same, for a caller that may cut it short: the id for engine::audio::stopEffect, or k_noSound.
+unsigned startSound(const std::string& file);
+
 /// The same, but only while the enemies' target is closer to the position than that (square metres).
 void playSoundNearTarget(const std::string& file, const b2Vec2& position, float distanceSquared);
 

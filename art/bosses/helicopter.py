@@ -76,7 +76,7 @@ def make(out):
     ]
     chop = mix(noise(1.05, 1500, 4).lowpass(600).tremolo(12, 1), tone("saw", 48, 1.05).tremolo(12, 0.9) * 0.6)
     rotor = out.sound("sounds/vehicles/rotor_loop.wav", chop.lowpass(900).drive(2).looped(), -7, loop=True)
-    out.profile("HelicopterBoss", FIGHTER | {"hp": 40, "speed": 4}, sprite="helicopter.png", animations=animations,
+    out.profile("HelicopterBoss", FIGHTER | {"hp": 150, "speed": 4}, sprite="helicopter.png", animations=animations,
                 sounds={"rotor": rotor, "explosion": BLAST}, atlases=[ATLAS])
 
     launch = mix(noise(0.7, 9000, 5).bandpass((500, 3000), 1).shaped(0, 1, 0.6, 0), tone("sine", (120, 50), 0.2).decay())

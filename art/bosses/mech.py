@@ -24,7 +24,7 @@ def hull(beat):
     shell = polygon(35, 18, [(0, 5), (4, 0), (27, 0), (34, 6), (34, 11), (27, 17), (6, 17), (0, 12)], PURPLE, 3)
     shell = riveted(shell, 5, 2, "l", "V").painted(box(35, 3, BRASS)).painted(hazard(8, 4), 24, 11)
     booster = tube(7, 15, STEEL, vertical=True).painted(tube(7, 2, RED, vertical=True), 0, 3).outlined()
-    aerial = line(5, 12, [(4, 11), (2 + beat // 2 % 2, 2)], "3").add(ball(3, 3, "Rrpl" if beat % 4 < 2 else "mmRR"), 1, 0)
+    aerial = line(5, 12, [(4, 11), (2 + beat // 2 % 2, 2)], "1").add(ball(3, 3, "Rrpl" if beat % 4 < 2 else "mmRR"), 1, 0)
     return compose(WIDTH, 38, (aerial, 16, 2), (booster, 7, 12), (dome, 23, 2), (shell.outlined(), 12, 13))
 
 
@@ -58,5 +58,5 @@ def make(out):
         out.animation("mechBossJump", 0.07, [pose(0, -3), pose(1, 2, 0, 8), pose(2, 6, -2, 16), pose(3, 7, -3, 13)], ATLAS),
         out.animation("mechBossFall", 0.12, [pose(0, 6, -1, 7), pose(1, 4, 1, 4), pose(2, 3, 3)], ATLAS),
     ]
-    out.profile("MechBoss", FIGHTER | {"hp": 100}, sprite="mechBossIdle0.png", animations=animations,
+    out.profile("MechBoss", FIGHTER | {"hp": 600}, sprite="mechBossIdle0.png", animations=animations,
                 sounds={"explosion": BLAST}, atlases=[ATLAS])

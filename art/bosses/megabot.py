@@ -112,5 +112,5 @@ def make(out):
         "lightning": out.sound("sounds/weapons/lasers/resonant_warbly_zap.wav", zap.drive(2).looped(), -4, loop=True),
         "explosion": BLAST,
     }
-    out.profile("MegaBotBoss", FIGHTER | {"hp": 160, "speed": 1.5}, sprite="megaBotBossIdle0.png",
+    out.profile("MegaBotBoss", FIGHTER | {"hp": 1000, "speed": 2}, sprite="megaBotBossIdle0.png",
                 animations=[idle, attack], sounds=sounds, atlases=[ATLAS])

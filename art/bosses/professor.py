@@ -5,9 +5,9 @@ CALM, BLINK, CACKLE = strip("""
     w..w.w....w  w..w.w....w  .w.w..w..w.
     .ww5sssss5.  .ww5sssss5.  www5sssss5w
     ww5ssssssw.  ww5ssssssw.  .w5ssssss5.
-    .5NNyyyNyyy  .5NNyyyNyyy  w5NNyyyNyyy
-    w55tycwyycw  w55tyBByyBB  .55tylwyylw
-    .5.tyyysyyy  .5.tyyysyyy  w5.tyyysyyy
+    .5NNOOONOOO  .5NNOOONOOO  w5NNOOONOOO
+    w55tOcwOOcw  w55tOBBOOBB  .55tOlwOOlw
+    .5.tOOOsOOO  .5.tOOOsOOO  w5.tOOOsOOO
     ...ts5www5.  ...ts5www5.  ...ts5www5.
     ....tsNNs..  ....tsNNs..  ....tmrrm..
 """)
@@ -33,5 +33,5 @@ def make(out):
         out.animation("professorTalk", 0.15, [pose(CALM, POINT), pose(CACKLE, POINT), pose(CALM, STAND, 1), pose(CACKLE, STAND)]),
         out.animation("professorLaugh", 0.1, [pose(CACKLE, GLOAT), pose(CACKLE, GLOAT, 1)]),
     ]
-    attributes = {"hp": 20, "destructible": True, "serializable": True, "blood": True}
+    attributes = {"hp": 100, "destructible": True, "serializable": True, "blood": True}
     out.profile("Professor", attributes, sprite="professorIdle0.png", animations=animations)
