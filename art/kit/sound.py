@@ -155,7 +155,7 @@ class Sound:
     def _wav(self):
         data = io.BytesIO()
         with wave.open(data, "wb") as file:
-            file.setparams((1, 2, RATE, len(self), "NONE", ""))
+            file.setparams((self.samples.ndim, 2, RATE, len(self), "NONE", ""))
             file.writeframes((self.samples * 32767).round().astype("<i2").tobytes())
         return data.getvalue()
 

@@ -1,0 +1,57 @@
+#include "GUI/scenes/LoadingScene.h"
+
+#include "GUI/Widgets.h"
+#include "app/GameOptions.h"
+#include "core/FadeMusicManager.h"
+#include "core/InputManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Files.h"
+#include "level/LevelManager.h"
+#include "level/MainLayer.h"
+
+using namespace engine;
+
+void LoadingScene::loadLevel(const std::string& levelName, bool campaign, const std::string& spawnPointName,
+                             bool keepPosition, const b2Vec2& position, bool fade) {
+    LevelManager::getInstance()->campaign = campaign;
+    Scene* scene = Scene::createWith(make<LoadingScene>(levelName, spawnPointName, keepPosition, position));
+    stage().replaceScene(fade ? make<LoadingTransitionFade>(scene) : scene);
+}
+
+void LoadingScene::loadGame() {
+    loadLevel("", true);
+}
+
+void LoadingScene::reloadLevel() {
+    loadLevel(LevelManager::getInstance()->getCurrentMission().map, false);
+}
+
+void LoadingScene::loadInChapter(int chapter, int mission) {
+    LevelManager::getInstance()->chapterIndex = chapter;
+    LevelManager::getInstance()->missionIndex = mission;
+    reloadLevel();
+}
+
+LoadingScene::LoadingScene(std::string levelName, std::string spawnPointName, bool keepPosition, const b2Vec2& position)
+    : levelName(std::move(levelName)),
+      spawnPointName(std::move(spawnPointName)),
+      keepPosition(keepPosition),
+      position(position) {
+    if (GameOptions::s_musicActive) FadeMusicManager::stopBackgroundMusic();
+    if (GameOptions::s_soundActive) audio::stopAllEffects();
+
+    addChild(ColorLayer::create({0, 0, 0, 255}));
+    Label* label = gui::addAt(this, gui::createLabel("LOADING...", gui::FontSize::Big), k_anchorCenter);
+    gui::scaleToWidth(label, stage().getVisibleSize().width / 2.0f);
+    scheduleUpdate();
+}
+
+void LoadingScene::update(float) {
+    if (!LoadingTransitionFade::s_destroyed) return;
+    unscheduleUpdate();
+    InputManager::getInstance()->reset();
+    files::purgeLookupCache();
+    textures::purgeUnused();
+    frames::purgeUnused();
+    gui::fadeToScene(MainLayer::scene(levelName, spawnPointName, keepPosition, position));
+}

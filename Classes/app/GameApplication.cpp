@@ -1,0 +1,72 @@
+#include "app/GameApplication.h"
+
+#include <algorithm>
+
+#include "GUI/scenes/SplashScreen.h"
+#include "app/AppEvents.h"
+#include "app/GameOptions.h"
+#include "core/FadeMusicManager.h"
+#include "core/InputManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size k_designSize{480, 320};
+constexpr Size k_smallResources{480, 320};
+constexpr Size k_mediumResources{1024, 768};
+constexpr Size k_largeResources{2048, 1536};
+
+// The first is searched first.
+constexpr const char* k_assetFolders[] = {"language",        "myScripts", "profiles", "textures", "fonts",
+                                          "levels/mapIcons", "levels",    "Videos",   "Sfx",      "Shaders"};
+
+void addSearchPaths() {
+    files::purgeLookupCache();
+    std::vector<std::string> paths = files::getSearchPaths();
+    paths.insert(paths.begin(), std::begin(k_assetFolders), std::end(k_assetFolders));
+    files::setSearchPaths(std::move(paths));
+}
+
+float contentScaleFor(float frameHeight) {
+    const Size resources = frameHeight > k_mediumResources.height  ? k_largeResources
+                           : frameHeight > k_smallResources.height ? k_mediumResources
+                                                                   : k_smallResources;
+    return std::min(resources.width / k_designSize.width, resources.height / k_designSize.height);
+}
+
+}
+
+GameApplication::~GameApplication() {
+    FadeMusicManager::finish();
+}
+
+bool GameApplication::onLaunch() {
+    GameOptions::load();
+    addSearchPaths();
+    stage().setDesignSize(k_designSize);
+    stage().setContentScale(contentScaleFor(stage().getFrameSize().height));
+    FadeMusicManager::init();
+    InputManager::getInstance();  // from now on it hears which device the player picks up
+    stage().replaceScene(SplashScreen::scene());
+    return true;
+}
+
+void GameApplication::onBackground() {
+    GameOptions::store();
+    stage().stopFrames();
+    if (GameOptions::s_musicActive && audio::isMusicPlaying()) audio::pauseMusic();
+    if (GameOptions::s_soundActive) audio::stopAllEffects();
+    g_onAppPaused.notify(false);
+    g_onAppEntersBackground.notify();
+}
+
+void GameApplication::onForeground() {
+    stage().startFrames();
+    if (GameOptions::s_musicActive) audio::resumeMusic();
+    g_onAppPaused.notify(false);
+    g_onAppEntersForeground.notify();
+}
