@@ -100,14 +100,6 @@ float getPlayerOxygen() {
     return level().player ? level().player->oxygen : 0.0f;
 }
 
-void fadeInBackgroundMusic(Text file, bool loop) {
-    FadeMusicManager::getInstance()->fadeInBackgroundMusic(file, loop);
-}
-
-void fadeOutAndStopBackgroundMusic() {
-    FadeMusicManager::getInstance()->fadeOutAndStopBackgroundMusic();
-}
-
 template <class Result, class... Parameters>
 void define(lua_State* lua, const char* name, Result (*function)(Parameters...)) {
     const lua_CFunction adapter = [](lua_State* caller) {
@@ -187,8 +179,8 @@ void defineEffects(lua_State* lua) {
     define(lua, "createExplosionOnScreen", createBigExplosionOnScreen);
     define(lua, "createBigExplosion", createBigExplosion);
     define(lua, "playSound", [](Text file, bool loop) { scripts().playSound(file, loop); });
-    define(lua, "fadeInBackgroundMusic", fadeInBackgroundMusic);
-    define(lua, "fadeOutAndStopBackgroundMusic", fadeOutAndStopBackgroundMusic);
+    define(lua, "fadeInBackgroundMusic", FadeMusicManager::fadeInBackgroundMusic);
+    define(lua, "fadeOutAndStopBackgroundMusic", FadeMusicManager::fadeOutAndStopBackgroundMusic);
     define(lua, "setWind", [](b2Vec2 wind) { WeatherSystem::getInstance()->setWind({wind.x, wind.y}); });
 }
 
