@@ -16,6 +16,7 @@ public:
     static void fadeInBackgroundMusic(const std::string& path, bool loop);
     static void fadeOutAndStopBackgroundMusic();
     static void stopBackgroundMusic();
+    const std::string& getCurrentTrack() const { return currentTrack; }
 
 private:
     void start(std::string path, bool loop);

@@ -151,7 +151,7 @@ MainLayer::MainLayer(engine::TileMap* map, const std::string& spawnName, bool ke
     LevelLoader loader;
     loader.loadMap(map, GameObjectManager::getInstance()->world, spawnName, keepPosition, position);
     if (!loader.backgroundMusic.empty() && GameOptions::s_musicActive) {
-        FadeMusicManager::getInstance()->fadeInBackgroundMusic(loader.backgroundMusic, /*loop=*/true);
+        FadeMusicManager::fadeInBackgroundMusic(loader.backgroundMusic, /*loop=*/true);
     }
     GraphicsManager::getInstance()->setLevelZoom(loader.levelZoom);
     addBackground(loader);
