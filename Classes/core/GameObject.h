@@ -294,6 +294,9 @@ protected:
     /// For an update that replaces the base's.
     void applyPendingTransform();
 
+    /// Every move by hand ends here, so an object of several bodies can take the others along.
+    virtual void placeMainBody(const b2Vec2& position, float radians);
+
 private:
     friend class GameObjectManager;
 

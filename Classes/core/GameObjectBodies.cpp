@@ -62,22 +62,26 @@ float GameObject::getWorldAngle() const {
 void GameObject::setLocalPos(const b2Vec2& position, bool notify) {
     localPos = pendingPos = position;
     if (deferTransform(notify)) return;
-    if (mainBody) mainBody->SetTransform(b2Mul(parentTransform(), localPos), mainBody->GetAngle());
+    if (mainBody) placeMainBody(b2Mul(parentTransform(), localPos), mainBody->GetAngle());
     if (notify) sendMessage(MESSAGE_REPOSITIONED, this);
 }
 
 void GameObject::setLocalAngle(float radians) {
     angle = pendingAngle = radians;
     if (!mainBody || deferTransform(false)) return;
-    mainBody->SetTransform(getWorldPos(), parentAngle() + angle);
+    placeMainBody(getWorldPos(), parentAngle() + angle);
 }
 
 void GameObject::setMainBodyWorldTransform(const b2Vec2& position, float radians, bool notify) {
     localPos = pendingPos = b2MulT(parentTransform(), position);
     angle = pendingAngle = radians - parentAngle();
     if (deferTransform(notify)) return;
-    if (mainBody) mainBody->SetTransform(position, radians);
+    if (mainBody) placeMainBody(position, radians);
     if (notify) sendMessage(MESSAGE_REPOSITIONED, this);
+}
+
+void GameObject::placeMainBody(const b2Vec2& position, float radians) {
+    mainBody->SetTransform(position, radians);
 }
 
 bool GameObject::deferTransform(bool notify) {
@@ -96,7 +100,7 @@ void GameObject::applyPendingTransform() {
     transformPending = false;
     localPos = pendingPos;
     angle = pendingAngle;
-    if (mainBody) mainBody->SetTransform(b2Mul(parentTransform(), localPos), parentAngle() + angle);
+    if (mainBody) placeMainBody(b2Mul(parentTransform(), localPos), parentAngle() + angle);
     if (std::exchange(notifyPending, false)) sendMessage(MESSAGE_REPOSITIONED, this, true);
 }
 
@@ -105,7 +109,7 @@ void GameObject::syncWithBody() {
         localPos = mainBody->GetPosition();
         angle = mainBody->GetAngle();
     } else if (mainBody->GetType() == b2_kinematicBody) {
-        mainBody->SetTransform(b2Mul(parentTransform(), localPos), parentAngle() + angle);
+        placeMainBody(b2Mul(parentTransform(), localPos), parentAngle() + angle);
     } else {
         localPos = b2MulT(parentTransform(), mainBody->GetPosition());
         angle = mainBody->GetAngle() - parentAngle();

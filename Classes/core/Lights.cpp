@@ -33,3 +33,7 @@ LightGameObject* createFlickeringLight(const LightLook& look, const b2Vec2& posi
     light->maxBrightness = k_fullBrightness;
     return light;
 }
+
+LightGameObject* createSteadyLight(const LightLook& look) {
+    return createPointLight(b2Vec2_zero, look, LightTypeNormal);
+}

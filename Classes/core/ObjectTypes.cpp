@@ -53,6 +53,12 @@
 #include "enemies/turrets/TripleCannon.h"
 
 // Bosses
+#include "enemies/bosses/HelicopterBoss.h"
+#include "enemies/bosses/MechBoss.h"
+#include "enemies/bosses/MegaBotBoss.h"
+#include "enemies/bosses/Missile.h"
+#include "enemies/bosses/Professor.h"
+#include "enemies/bosses/TankBoss.h"
 
 // Doors, checkpoints and talking characters
 #include "enemies/NPC.h"
@@ -119,6 +125,8 @@ const Factory<GameObject>::Map& Factory<GameObject>::getMap() {
         type<GaussTurret>("GaussTurret"), type<GreenBall>("GreenBall"), type<TripleCannon>("TripleCannon"),
 
         // Bosses
+        type<HelicopterBoss>("HelicopterBoss"), type<MechBoss>("MechBoss"), type<MegaBotBoss>("MegaBotBoss"),
+        type<Missile>("Missile"), type<Professor>("Professor"), type<TankBoss>("TankBoss"),
 
         // Doors, checkpoints and talking characters
         type<Checkpoint>("Checkpoint"), type<Chest>("Chest"), type<InternalDoor>("InternalDoor"), type<NPC>("NPC"),
