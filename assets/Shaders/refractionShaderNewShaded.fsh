@@ -7,6 +7,7 @@ uniform float u_seconds;
 varying vec2 v_scene;
 varying vec2 v_pixel;
 
+const float k_exposure = 1.25;  // as in MainSprite.frag
 const vec3 k_shallow = vec3(0.16, 0.58, 0.80);
 const vec3 k_deep = vec3(0.07, 0.17, 0.44);
 const vec3 k_glint = vec3(0.20, 0.32, 0.30);
@@ -22,5 +23,5 @@ void main() {
     vec3 color = mix(scene, mix(k_shallow, k_deep, depth), 0.42 + 0.16 * depth);
     float glint = mix(net.r, net.g, swell.z + 0.5) * net.b;
     color += k_glint * floor(glint * (4.5 - 3.0 * depth)) * 0.35;
-    gl_FragColor = vec4(color * texture2D(u_shadowTexture, v_scene).rgb, 1.0);
+    gl_FragColor = vec4(color * texture2D(u_shadowTexture, v_scene).rgb * k_exposure, 1.0);
 }

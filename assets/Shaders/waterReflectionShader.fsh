@@ -10,6 +10,7 @@ varying vec2 v_scene;
 varying vec2 v_pixel;
 varying float v_mirror;
 
+const float k_exposure = 1.25;  // as in MainSprite.frag
 const vec3 k_water = vec3(0.27, 0.68, 0.88);
 const vec3 k_foam = vec3(0.78, 0.96, 1.0);
 const vec3 k_luminance = vec3(0.3, 0.59, 0.11);
@@ -26,5 +27,5 @@ void main() {
     color = mix(color, k_water, 0.4);
     float foam = step(pixel.y, 0.5) * 0.85 + step(0.42, ripple.z) * 0.35;
     color = mix(color, k_foam, min(foam, 1.0));
-    gl_FragColor = vec4(color * texture2D(u_shadowTexture, v_scene).rgb, 1.0);
+    gl_FragColor = vec4(color * texture2D(u_shadowTexture, v_scene).rgb * k_exposure, 1.0);
 }
