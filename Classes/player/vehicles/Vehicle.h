@@ -26,8 +26,7 @@ public:
     void fixedUpdate(float dt) override;
     bool hurt(float amount, GameObject* attacker) override;
     void BeginContact(b2Contact* contact) override;
-    /// Moves every body of the vehicle as one.
-    void setMainBodyWorldTransform(const b2Vec2& position, float radians, bool notify) override;
+    void setEnable(bool value) override;
     bool isDetectable() const override { return driver; }
     bool obstructPathfinding() const override { return true; }
 
@@ -40,6 +39,8 @@ public:
 protected:
     /// Completes a vehicle that has its bodies and its view: where it is entered, and where the arrow says so.
     void addControls(FixtureBuilder reach, const b2Vec2& arrowOffset = {0.0f, 1.0f});
+    /// Moves every body of the vehicle as one.
+    void placeMainBody(const b2Vec2& position, float radians) override;
     /// Turns the main body towards level.
     void holdLevel();
 
