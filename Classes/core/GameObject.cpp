@@ -127,7 +127,7 @@ void GameObject::fixedUpdate(float dt) {
 }
 
 void GameObject::update(float) {
-    if (transformPending) applyPendingTransform();
+    applyPendingTransform();
     followChunk();
 }
 

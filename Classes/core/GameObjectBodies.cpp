@@ -97,7 +97,7 @@ bool GameObject::deferTransform(bool notify) {
 }
 
 void GameObject::applyPendingTransform() {
-    transformPending = false;
+    if (!std::exchange(transformPending, false)) return;
     localPos = pendingPos;
     angle = pendingAngle;
     if (mainBody) placeMainBody(b2Mul(parentTransform(), localPos), parentAngle() + angle);

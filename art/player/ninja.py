@@ -149,5 +149,6 @@ def make(out):
         "jump": out.sound("sounds/jump.wav", tone("square", (260, 720), 0.14, duty=0.3).lowpass(3000).decay(1), -5),
         "land": out.sound("sounds/land.wav", (noise(0.09).lowpass(700) + tone("sine", (130, 50), 0.09)).decay(3), -7),
     }
-    out.profile("Player", {"type": "Character", "name": "Player", "hp": 100}, sprite="player_idle0.png",
+    out.profile("Player", {"type": "Character", "name": "Player", "hp": 100, "serializable": True},
+                sprite="player_idle0.png",
                 animations=animations(out), sounds=sounds)

@@ -63,7 +63,7 @@ void Driver::launch() {
 }
 
 bool Driver::startMap(const std::string& file) {
-    LoadingScene::loadLevel(file, true, "", false, b2Vec2_zero, false);
+    LoadingScene::loadLevel(file, true, "", true, b2Vec2_zero, false);
     return runUntilLevelStarts();
 }
 
