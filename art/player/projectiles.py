@@ -23,6 +23,12 @@ GRENADE = grid(".45y. .egG. egGgG gGgGF .GGF.")
 FRAG = grid("..4.. .343. 43r21 .221. ..1..")
 
 
+def snowball():
+    """Its radius makes it heavy enough for the yeti's throw to be a lob of about 4 m."""
+    clumps = ramped(noise_field(22, 22, cells=5, seed=4), "4....w")
+    return ball(22, 22, "4i5w", dither=0.6).painted(clumps).outlined("2")
+
+
 def make(out):
     ricochet = [out.sound(f"sounds/weapons/ricochet{i}.wav",
                           noise(0.06, seed=i).bandpass(hertz).decay(3) * 3 + tone("sine", (hertz, hertz / 2), 0.1).decay(3) * 0.3,
@@ -46,5 +52,5 @@ def make(out):
     projectile("NukeBullet", ROCKET.outlined(), 0.12, 40)
     projectile("MegaNukeBullet", BIG_ROCKET.outlined(), 0.19, 30)
     projectile("SinusoidalBullet", ball(7, 7, "vxxw").outlined("V"), 0.18, 15)
-    projectile("SnowBallBullet", ball(9, 9, "4i5w").dots("4", (3, 5), (6, 3)).outlined("2"), 0.28, 15, splat)
+    projectile("SnowBallBullet", snowball(), 0.7, 15, splat)
     out.profile("Fire", {})
