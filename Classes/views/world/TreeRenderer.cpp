@@ -13,6 +13,8 @@ constexpr int k_tuftPictures = 5;
 constexpr float k_smallestTuft = 1.25f;
 constexpr float k_largestTuft = 2.5f;
 constexpr engine::Color4 k_bark{116, 91, 82, 255};
+constexpr engine::Color4 k_outline{63, 38, 48, 255};
+constexpr float k_outlineWidth = toMetres(1.5f);
 constexpr float k_reach = toPixels(3.0f);  // no branch gets further from the trunk
 }  // namespace
 
@@ -46,11 +48,17 @@ void TreeRendererNode::update(float) {
 void TreeRendererNode::updateVertices() {
     vertices.clear();
     indices.clear();
+    addBranches(k_outline, k_outlineWidth);
+    addBranches(k_bark, 0.0f);
+}
+
+void TreeRendererNode::addBranches(engine::Color4 color, float margin) {
     for (const b2Body* branch : tree->getBodies()) {
         const auto* box = static_cast<const b2PolygonShape*>(branch->GetFixtureList()->GetShape());
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(vertices.size() + corner));
-        for (int i = 0; i < box->m_count; ++i) {
-            vertices.push_back({toPixels(branch->GetWorldPoint(box->m_vertices[i])), {}, k_bark});
+        for (const b2Vec2& corner : std::span(box->m_vertices, box->m_count)) {
+            const b2Vec2 outwards(std::copysign(margin, corner.x), std::copysign(margin, corner.y));
+            vertices.push_back({toPixels(branch->GetWorldPoint(corner + outwards)), {}, color});
         }
     }
 }

@@ -19,6 +19,7 @@ public:
 
 private:
     void updateVertices();
+    void addBranches(engine::Color4 color, float margin);
 
     const Tree* tree;
     std::vector<engine::Vertex> vertices;

@@ -89,6 +89,7 @@ void Fluid::fixedUpdate(float dt) {
 
 // The base's update would put the fluid to sleep with the chunk at its centre, which may be far from its shore.
 void Fluid::update(float) {
+    applyPendingTransform();
     if (!isActive() || changeDuration <= 0.0f) return;
     const float progress = std::min((time - changeStartTime) / changeDuration, 1.0f);
     if (progress == 1.0f) changeDuration = 0.0f;
