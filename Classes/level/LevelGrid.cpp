@@ -193,6 +193,7 @@ engine::Layer* LevelCullNode::createLayerFromTMXLayer(const engine::TileLayer* l
     auto* culled = engine::Layer::create();
     for (LevelChunk& chunk : grid->chunks) {
         chunk.visualNodes.emplace_back(engine::Node::create());
+        chunk.visualNodes.back()->setVisible(chunk.isActive());
         culled->addChild(chunk.visualNodes.back());
     }
     for (const LevelNode& node : grid->nodes) {

@@ -1,18 +1,23 @@
 """Chooses the tiles of a grid's four layers. A layer is a dictionary from (column, row) to a key of the layout."""
 
-import zlib
+import random
 
 from . import layout
 from .grid import BEAM, GROUND, POST, SECRET, SKY, SLOPE_UP, SLOPES, SOLID, WALL
 from .layout import E, N, S, STEPS, W
 
 EARTH = GROUND + SECRET + SLOPES
-WALL_FEATURE_CHANCE, PROP_CHANCE, FLOOR_TRIM_CHANCE, CEILING_TRIM_CHANCE, FAR_CHANCE = 0.07, 0.16, 0.45, 0.35, 0.2
+INLAY_CHANCE = 0.025
+WALL_FEATURE_CHANCE = 0.07
+PROP_CHANCE = 0.16
+FLOOR_TRIM_CHANCE = 0.45
+CEILING_TRIM_CHANCE = 0.35
+FAR_CHANCE = 0.2
 
 
 def _roll(purpose, *place):
     """A fraction that depends only on the place, so that an edit in one spot leaves the rest of the map alone."""
-    return zlib.crc32(repr((purpose, place)).encode()) * 2654435761 % 2**32 / 2**32
+    return random.Random(repr((purpose, place))).random()
 
 
 def _pick(count, purpose, *place):
@@ -25,6 +30,8 @@ def _neighbours(sides, column, row, test):
 
 def _ground(grid, column, row):
     shape = layout.ground_shape(_neighbours(STEPS, column, row, lambda *cell: grid.at(*cell) not in EARTH))
+    if shape == 0 and _roll("inlay", column, row) < INLAY_CHANCE:
+        return ("inlay",)
     variant = _pick(layout.GROUND_VARIANTS.get(shape, 1), "ground", column, row)
     return "ground", shape, variant, layout.is_rounded(shape) and grid.is_walled(column, row)
 
@@ -60,7 +67,8 @@ def _tile(grid, column, row, decoration):
         return "post", walled
     behind = _wall(grid, column, row) if walled else None
     at_wall_edge = behind is not None and behind[1] != 0
-    if _is_clear_floor(grid, column, row) and not at_wall_edge and _roll("prop", column, row) < PROP_CHANCE * decoration:
+    has_room = _is_clear_floor(grid, column, row) and not at_wall_edge
+    if has_room and _roll("prop", column, row) < PROP_CHANCE * decoration:
         return "prop", _pick(layout.PROPS, "which prop", column, row), walled
     return behind
 

@@ -10,7 +10,7 @@ N, E, S, W, NE, SE, SW, NW = (1 << bit for bit in range(8))
 STEPS = {N: (0, -1), E: (1, 0), S: (0, 1), W: (-1, 0), NE: (1, -1), SE: (1, 1), SW: (-1, 1), NW: (-1, -1)}
 CORNERS = {NE: N | E, SE: S | E, SW: S | W, NW: N | W}
 
-GROUND_VARIANTS = {0: 8, N: 4, S: 3, E: 3, W: 3}
+GROUND_VARIANTS = {0: 7, N: 4, S: 3, E: 3, W: 3}
 WALL_PLAIN, WALL_FEATURES = 4, 4
 FLOOR_TRIMS, CEILING_TRIMS, PROPS = 6, 4, 6
 FAR_KINDS, FAR_VARIANTS = 3, 3
@@ -34,6 +34,7 @@ def _keys():
         for variant in range(GROUND_VARIANTS.get(shape, 1)):
             for walled in (False, True) if is_rounded(shape) else (False,):
                 yield "ground", shape, variant, walled
+    yield ("inlay",)
     for walled in (False, True):
         yield from (("slope", rising, walled) for rising in (True, False))
         yield "post", walled

@@ -43,7 +43,7 @@ class Level:
         each = [one for place in places for one in (place if isinstance(place, str) else [place])]
         return [point for place in each for point in self.put("Waypoint", place, **properties)]
 
-    def light(self, at, reach=4.5, color=(1, 0.8, 0.55), profile="PointLight", **properties):
+    def light(self, at, reach=4.5, color=(1, 0.68, 0.32), profile="PointLight", **properties):
         properties = {"color": (*color, 1), "castShadows": True, "maxBrightness": LAMP_BRIGHTNESS, **properties}
         return [self._add("Lights", profile, (x + (1 - reach) / 2, y + (1 - reach) / 2, reach, reach), properties)
                 for x, y in self._cells(at)]
@@ -63,7 +63,7 @@ class Level:
             "iconMapName": f"{self.name}_room{len(self.groups['Rooms'])}.png",
             **{key: self.properties[key] for key in ("weather", "backgroundImageBack", "backgroundImageFront")},
         }
-        return self._add("Rooms", "Room", area or (0, 0, self.grid.width, self.grid.height), {**inherited, **properties})
+        return self._add("Rooms", "Room", area or (0, 0, self.grid.width, self.grid.height), inherited | properties)
 
     def terrain(self, area):
         """Textured solid boxes, given as for `fill`."""

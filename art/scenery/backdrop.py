@@ -9,7 +9,8 @@ from PIL import Image, ImageColor, ImageDraw
 # No screen is squarer than 4:3, so the picture is always exactly as wide as the view and its copies join up.
 # A 16:9 screen shows rows 30 to 210.
 WIDTH, HEIGHT = 320, 240
-_DITHER = (np.tile([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]], (HEIGHT // 4, WIDTH // 4)) + 0.5) / 16
+_BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+_DITHER = (np.tile(_BAYER, (HEIGHT // 4, WIDTH // 4)) + 0.5) / 16
 ROWS, COLUMNS = np.mgrid[:HEIGHT, :WIDTH]
 
 
@@ -43,6 +44,10 @@ class Backdrop:
 
     def fill(self, mask, color):
         self.image.paste(color, mask=Image.fromarray(mask))
+
+    def lift(self, rows):
+        """Moves all up, to where the ground of a level, which mostly fills the lowest third, does not hide it."""
+        self.image = Image.fromarray(np.pad(np.array(self.image)[rows:], ((0, rows), (0, 0), (0, 0)), "edge"))
 
     def _wrapped(self, shape, points, **style):
         draw = ImageDraw.Draw(self.image)

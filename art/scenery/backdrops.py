@@ -17,7 +17,8 @@ def _crag(art, x, top, half_width, color, lit, tuft):
     art.fill(inside & (COLUMNS - x < -reach * 0.35 + ragged[::-1] * 1.5), lit)
     for _ in range(14):
         row = top + int(art.random.random() ** 2 * 60)
-        art.oval(x + art.random.choice((-1, -0.3, 0.5, 1)) * reach[row, 0], row + 1, art.random.randint(2, 5), tuft, 0.5)
+        across = art.random.choice((-1, -0.3, 0.5, 1))
+        art.oval(x + across * reach[row, 0], row + 1, art.random.randint(2, 5), tuft, 0.5)
 
 
 def _pagoda(art, x, base, storeys, half_width, wall, roof, window):
@@ -78,6 +79,8 @@ def forest():
     for x in front.spread(4):
         _bamboo(front, x, 4, "#559778", "#79b484", "#5ca07a")
     _thicket(front, 202, "#44846e", "#5fa078")
+    front.lift(34)
+    back.lift(8)
     return back.image, front.image
 
 
@@ -120,11 +123,11 @@ def caves():
         back.box(back.random.randrange(WIDTH), back.random.randint(190, HEIGHT), back.random.randint(4, 16), 1,
                  back.random.choice(("#cc6c38", "#9c3c30")))
     _dripstones(back, 9, 66, "#2b1a33", "#3d2339")
-    _trestle(front, 150, "#3d2638", "#6b3c3c")
-    front.polygon([(118, 137), (140, 137), (137, 146), (121, 146)], "#3d2638")
-    front.oval(129, 137, 8, "#7a5038", 0.4)
+    _trestle(front, 120, "#3d2638", "#6b3c3c")
+    front.polygon([(118, 107), (140, 107), (137, 116), (121, 116)], "#3d2638")
+    front.oval(129, 107, 8, "#7a5038", 0.4)
     for x in (124, 134):
-        front.oval(x, 147, 2, "#2a1b2e")
+        front.oval(x, 117, 2, "#2a1b2e")
     _dripstones(front, 8, 52, "#261a2e", "#3c2740")
     for x in front.spread(4):
         for lean, size in ((-7, 12), (0, 20), (6, 14)):
@@ -177,6 +180,8 @@ def snow():
         skyline = front.hills(row, ground, cap, (1, 5), (3, 4))
         for x in front.spread(count):
             _pine(front, x, skyline[x] + 2, front.random.randint(*heights), color, cap)
+    front.lift(36)
+    back.lift(8)
     return back.image, front.image
 
 
@@ -227,7 +232,7 @@ def factory():
         front.box(0, y + 1, WIDTH, 1, lit)
         for x in front.spread(7):
             front.box(x, y - 1, 3, size + 2, lit)
-    for x, top in ((30, 138), (196, 156)):
+    for x, top in ((30, 112), (196, 128)):
         front.box(x + 16, 50, 6, 120, iron)
         front.box(x + 17, 50, 1, 120, lit)
         front.oval(x + 19, top, 19, iron, 0.6)
@@ -268,11 +273,11 @@ def fortress():
     for _ in range(110):
         back.box(back.random.randrange(WIDTH), back.random.randrange(130), 1, 1,
                  back.random.choice(("#4c5894", "#7884bc", "#d6dcf4")))
-    back.glow("#8c9cd4", 96, 72, 72, 0.8)
-    back.oval(96, 72, 17, "#eef0dc")
-    for x, y, radius in ((90, 66, 4), (102, 78, 3), (103, 65, 2), (91, 80, 2)):
+    back.glow("#8c9cd4", 96, 82, 72, 0.8)
+    back.oval(96, 82, 17, "#eef0dc")
+    for x, y, radius in ((90, 76, 4), (102, 88, 3), (103, 75, 2), (91, 90, 2)):
         back.oval(x, y, radius, "#d0d6d0")
-    for x, y, length in ((92, 92, 66), (4, 60, 42), (190, 54, 54)):
+    for x, y, length in ((92, 102, 66), (4, 74, 42), (164, 70, 54)):
         back.cloud(x, y, length, "#5a66a4", "#343e7a")
     back.hills(153, "#323872", "#3e4480", (2, 5), (7, 2))
     _crag(back, 250, 122, 74, "#20244e", "#2c3262", "#20244e")
@@ -295,4 +300,6 @@ def fortress():
     front.line([(150, 152), (194, 128)], stone, 2)
     front.line([(150, 152), (161, 136), (194, 128), (194, 160)], stone)
     front.box(189, 160, 11, 10, stone)
+    front.lift(38)
+    back.lift(18)
     return back.image, front.image

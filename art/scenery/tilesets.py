@@ -55,7 +55,8 @@ STYLES = {
         ground_bond=LEDGES, cap="stn", cap_fringe=1, inlay=ORE,
         wall=(blend("V", "1", 0.45), blend("V", "2", 0.6), blend("v", "2", 0.75)), wall_bond=BIG_ROCKS, wall_ragged=3,
         wall_features=[ORE, CRYSTALS, CRACK, FOSSIL], beam=WOOD, post=WOOD,
-        props=[CRYSTALS, PICKAXE, MUSHROOMS.recoloured(RED, TEAL), BONES, boulder(WOOD), CRYSTALS.recoloured("Bbci", "Vvxp")],
+        props=[CRYSTALS, PICKAXE, MUSHROOMS.recoloured(RED, TEAL), BONES, boulder(WOOD),
+               CRYSTALS.recoloured("Bbci", "Vvxp")],
         floor_trims=RUBBLE, ceiling_trims=_dripstones("DNn"),
         far=(blend("k", "D", 0.7), "D", blend("D", "N", 0.6)), far_widths=(6, 4, 7)),
     "snow": Style(
@@ -63,7 +64,8 @@ STYLES = {
         cap="wwwic", cap_fringe=2, inlay=CRYSTALS,
         wall=(blend("B", "3", 0.45), blend("b", "3", 0.55), blend("c", "3", 0.55)), wall_bond=BIG_ROCKS, wall_ragged=3,
         wall_features=[CRYSTALS, CRACK, FOSSIL.recoloured("t", "i"), CRACK.mirrored()], beam="Bbci", post=WOOD,
-        props=[SAPLING, SNOWMAN, FENCE.recoloured("t", "w"), boulder("235w"), SAPLING.mirrored(), STONE_LANTERN.recoloured("4", "w")],
+        props=[SAPLING, SNOWMAN, FENCE.recoloured("t", "w"), boulder("235w"), SAPLING.mirrored(),
+               STONE_LANTERN.recoloured("4", "w")],
         floor_trims=DRIFTS, ceiling_trims=_dripstones("bci"),
         far=("b", "c", "i"), far_widths=(10, 6, 13)),
     "factory": Style(
@@ -80,7 +82,8 @@ STYLES = {
         wall=(blend("D", "2", 0.4), blend("N", "3", 0.4), blend("n", "3", 0.5)), wall_bond=courses(16, 8),
         wall_ragged=0, wall_features=[BANNER, ARROW_SLIT, LATTICE.recoloured("t", "y"), CRACK], beam=WOOD, post=RED,
         props=[ANCHOR, BOLLARD, SPEARS, STONE_LANTERN, FENCE.recoloured("tnN", "rRm"), BOLLARD.mirrored()],
-        floor_trims=[tuft.recoloured("egG", "GGF") for tuft in GRASS[:2]], ceiling_trims=[PAPER_LANTERN, CABLES[1], VINES[1]],
+        floor_trims=[tuft.recoloured("egG", "GGF") for tuft in GRASS[:2]],
+        ceiling_trims=[PAPER_LANTERN, CABLES[1], VINES[1]],
         far=("1", blend("1", "2"), "2"), far_widths=(5, 3, 8)),
 }
 
@@ -105,10 +108,10 @@ class Painter:
         return masonry.wall(self.style).add(picture) if walled else picture
 
     def ground(self, shape, variant, walled):
-        picture = masonry.ground(self.style, masonry.air_around(shape), variant)
-        if shape == 0 and variant == layout.GROUND_VARIANTS[0] - 1:
-            picture = picture.add(self.style.inlay.centred(SIDE, SIDE).faded(0.3))
-        return self._before_wall(picture, walled)
+        return self._before_wall(masonry.ground(self.style, masonry.air_around(shape), variant), walled)
+
+    def inlay(self):
+        return self.ground(0, 0, False).add(self.style.inlay.centred(SIDE, SIDE).faded(0.3))
 
     def slope(self, rising, walled):
         return self._before_wall(masonry.ground(self.style, masonry.air_over_slope(rising), 0), walled)
@@ -123,10 +126,11 @@ class Painter:
     def beam(self, ends):
         dark, shade, face, lit = self.style.beam
         picture = blank(SIDE, SIDE, shade)
-        for y, height, colour in ((0, 1, "k"), (1, 1, lit), (2, 2, face), (4, 1, dark), (11, 1, face), (14, 1, dark), (15, 1, "k")):
-            picture = picture.add(blank(SIDE, height, colour), 0, y)
+        for y, colour in {0: "k", 1: lit, 2: face, 3: face, 4: dark, 11: face, 14: dark, 15: "k"}.items():
+            picture = picture.add(blank(SIDE, 1, colour), 0, y)
         picture = picture.add(blank(SIDE, 6, blend(dark, "k", 0.3)), 0, 5)
-        picture = picture.add(line(SIDE, 6, [(0, 5), (7, 0), (8, 0), (15, 5)], face, 2), 0, 5).dots(lit, (3, 12), (12, 12))
+        picture = picture.add(line(SIDE, 6, [(0, 5), (7, 0), (8, 0), (15, 5)], face, 2), 0, 5)
+        picture = picture.dots(lit, (3, 12), (12, 12))
         end = compose(4, SIDE, blank(4, SIDE, "k"), (box(3, SIDE - 2, self.style.beam), 1, 1))
         if ends & layout.W:
             picture = picture.add(end)
@@ -147,7 +151,8 @@ class Painter:
     def far(self, kind, variant):
         dark, face, lit = self.style.far
         width = self.style.far_widths[kind]
-        column = blank(width, SIDE, face).add(blank(1, SIDE, lit)).add(blank(width // 3, SIDE, dark), width - width // 3)
+        column = blank(width, SIDE, face).add(blank(1, SIDE, lit))
+        column = column.add(blank(width // 3, SIDE, dark), width - width // 3)
         joint = blank(width + 2, 2, lit).add(blank(width + 2, 1, dark), 0, 1)
         column = column.centred(SIDE, SIDE)
         return column.add(joint.centred(SIDE, 2), 0, 3 + 4 * variant) if variant else column

@@ -7,7 +7,7 @@ uniform vec2 u_visiblePart;  // of the rays' texture
 varying vec2 v_texCoord;
 
 const float k_exposure = 1.25;
-const vec3 k_sunlight = vec3(0.85, 0.76, 0.5);
+const vec3 k_sunlight = vec3(0.68, 0.6, 0.36);
 
 void main() {
     vec3 rays = texture2D(u_godRaysTexture, 0.5 + (v_texCoord - 0.5) * u_visiblePart).rgb * k_sunlight;

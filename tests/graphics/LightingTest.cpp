@@ -4,7 +4,7 @@
 #include "graphics/lighting/GodRayEffect.h"
 #include "graphics/lighting/LensFlareEffect.h"
 #include "graphics/lighting/ShadowPainter.h"
-#include "level/MainLayerCamera.h"
+#include "level/MainLayer.h"
 #include "player/Character.h"
 #include "tests/support/LevelTest.h"
 #include "views/LightLensFlareRenderer.h"
@@ -132,6 +132,7 @@ TEST_F(LightingTest, ALargeLightHasAFlareThroughTheMiddleOfTheScreen) {
 
 TEST_F(LightingTest, GodRaysLeaveAShaftOfShadowBehindABlock) {
     startHall("0.8,0.8,0.8", "godRays snow");
+    mainLayer()->setBkg("bkg0Back.png", "");
     driver->takePicture();
     const engine::Image rays = GraphicsManager::getInstance()->getGodRaysEffect()->getResult()->readPixels();
     ASSERT_EQ(std::pair(rays.width, rays.height), std::pair(60, 40));

@@ -23,7 +23,7 @@ constexpr int k_chunkTiles = 10;
 
 // Tiles of the forest's tileset.
 constexpr int k_groundTile = 1;
-constexpr int k_grassTile = 9;
+constexpr int k_grassTile = 8;
 constexpr int k_wallTile = 99;
 constexpr int k_walkableTile = 141;
 constexpr int k_blockedTile = k_walkableTile + 1;
