@@ -30,8 +30,8 @@ def aura(t):
     y, x = np.mgrid[:26, :26] - 12.5
     radius, angle, turn = np.hypot(x, y), np.arctan2(y, x), 2 * np.pi * t
     rim = 10.3 + 0.8 * np.sin(5 * angle + 2 * turn) + 0.5 * np.sin(3 * angle - 3 * turn)
-    heat = bell(radius - rim, 1.6) * (0.7 + 0.3 * np.sin(2 * angle - 2 * turn)) + 0.2 * (radius < rim)
-    return ramped(heat, ".NOoyl").zoomed(2)
+    heat = bell(radius - rim, 1.6) * (0.7 + 0.3 * np.sin(2 * angle - 2 * turn))
+    return ramped(heat, ".NOOoy").zoomed(2)
 
 
 def flare(x, y):

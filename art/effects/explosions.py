@@ -41,7 +41,7 @@ def ring_blast(t):
     radius = 15.5 * (1 - (1 - t) ** 2.5) + 2
     depth = (min(radius, 15.5) - np.hypot(x, y)) / radius + 0.12 * (noise_field(32, 32, 6, 1, 2) - 0.7)
     thickness = 1.25 * (1 - t) ** 2.2 + 0.04
-    ring = ramped(1.05 - 0.75 * t - 0.5 * np.abs(depth / thickness - 0.55), "ROoylw").where((depth > 0) & (depth < thickness))
+    ring = ramped(0.95 - 0.9 * t - 0.8 * np.abs(depth / thickness - 0.55), "ROoylw").where((depth > 0) & (depth < thickness))
     return ring.add(specks(32, 32, (16, 16), t, 9, 16, "oyl", 7)).zoomed(2)
 
 
@@ -63,7 +63,7 @@ def boom(seconds, pitch_hertz, seed):
 def make(out):
     out.frames("explosion1_{}.png", map(big_explosion, progress(14)), EFFECTS_ATLAS, first=1)
     out.frames("explosion1_{}_glow.png", map(big_glow, progress(13)), EFFECTS_ATLAS, first=1)
-    out.frames("explosion-{}.png", [fireball(24, t * 0.9, 8, 8, "mmmRROoylw") for t in progress(7)], EFFECTS_ATLAS, first=10)
+    out.frames("explosion-{}.png", [fireball(24, t * 0.9, 8, 8, "mmmRRROOoy") for t in progress(7)], EFFECTS_ATLAS, first=10)
     out.frames("circularExplosion{}.png", map(ring_blast, progress(7)), EFFECTS_ATLAS)
     out.frames("sparks_effect_{:02}.png", [specks(24, 20, (12, 19), t, 12, 21, "Ooylw", 4, (55, 125), 9).zoomed(2)
                                            for t in progress(12)], EFFECTS_ATLAS, first=1)

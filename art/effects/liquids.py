@@ -50,7 +50,7 @@ def make(out):
         out.frames(f"blood{variant}{{}}.png", [stain(variant, stage) for stage in range(3)], EFFECTS_ATLAS)
         out.frames(f"blood_{letter}_{{:04}}.png", [spray(variant, t) for t in progress(6)], EFFECTS_ATLAS, first=1)
         out.frame(f"blood{variant}.png", screen_splash(variant), EFFECTS_ATLAS)
-    out.frame("drop.png", glow(32, falloff=0.6))
+    out.frame("drop.png", glow(28, falloff=0.6))
     out.frame("bulletClip.png", CARTRIDGE.zoomed(4))
 
     splat = noise(0.22, seed=2).bandpass((1400, 500, 250), 1.5).decay(2) * 2

@@ -76,7 +76,7 @@ def make(out):
     particles("recharge", [("b", 0), ("c", 1), ("w", 1)], 0.5, 50, duration=1.6, texture=star, additive=True,
               angle=ANY_ANGLE, radius=(26, 2), speed=-50, startSize=(8, 2), endSize=3)
     particles("spell", [("w", 1), ("x", 1), ("v", 0.9), ("b", 0)], (1.0, 0.4), 45, 24, duration=0.7, texture=star,
-              additive=True, angle=ANY_ANGLE, radius=(5, 4), speed=(60, 35), gravity=(0, 70), drag=2.0,
+              angle=ANY_ANGLE, radius=(5, 4), speed=(60, 35), gravity=(0, 70), drag=2.0,
               startSize=(11, 4), endSize=2)
     particles("flashes", [("w", 1), ("i", 0)], (0.16, 0.05), 7, texture=star, additive=True, positionVariance=(90, 24),
               startSize=(20, 8), endSize=8)

@@ -89,8 +89,8 @@ TEST_F(VehiclesTest, TheCarsGunKeepsItsPaceAndItsAimWhileFiring) {
 }
 
 TEST_F(VehiclesTest, TheTankAimsNoLowerThanLevelFiresOneRocketAndCrushesCrates) {
-    Tank* tank = drive<Tank>("Tank", {12, 1.1f}, {{"Crate", {20, 1.5f}, {{"name", "crate"}}}});
-    hold(Key::Right, 3);
+    Tank* tank = drive<Tank>("Tank", {12, 1.1f}, {{"Crate", {15, 1.5f}, {{"name", "crate"}}}});
+    hold(Key::Right, 1.2f);
     EXPECT_FALSE(find("crate"));
     runSeconds(2);
 
@@ -141,12 +141,14 @@ TEST_F(VehiclesTest, TheUfoHoversAndItsLaserHumsOnceUntilTheDriverLeaves) {
     EXPECT_FALSE(glow->enable);
 }
 
-TEST_F(VehiclesTest, TheBoatMovesOnlyInWaterAndNeverCapsizes) {
+TEST_F(VehiclesTest, TheBoatDoesNotMoveOnLand) {
     Boat* boat = drive<Boat>("Boat", {5, 1.5f});
     hold(Key::Right, 2);
     EXPECT_NEAR(boat->getWorldPos().x, 5.0f, 0.05f);
+}
 
-    boat = drive<Boat>("Boat", {5, 3.3f}, {{"Water", {20, 2}, {}, {38, 2}}});
+TEST_F(VehiclesTest, TheBoatCrossesWaterAndNeverCapsizes) {
+    Boat* boat = drive<Boat>("Boat", {5, 3.3f}, {{"Water", {20, 2}, {}, {38, 2}}});
     hold(Key::Right, 4);
     screenshot("Boat driving");
     EXPECT_GT(boat->getWorldPos().x, 13.0f);

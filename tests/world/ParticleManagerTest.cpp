@@ -10,7 +10,6 @@ protected:
     ParticleManagerObject& particles() { return *objects().getParticleObject(); }
 
     int coveredTexels() {
-        driver->takePicture();
         const engine::Image image = GraphicsManager::getInstance()->getFluidRenderTexture()->readPixels();
         return std::ranges::count_if(image.pixels, [](engine::Color4 texel) { return texel.a > 0; });
     }

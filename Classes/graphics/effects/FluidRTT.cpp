@@ -80,9 +80,11 @@ FluidRTT::FluidRTT(Size screen, PixelFormat format)
       blood(screen * k_resolution, format, ParticleManagerObject::k_maxBloodDrops, k_bloodTint, k_blendOff),
       water(screen * k_resolution, format, ParticleManagerObject::k_maxWaterDrops, k_waterTint, k_blendOverBlood) {
     getSprite()->setVisible(false);
+    // A timer runs after every update, so the camera and the drops have moved by then.
+    schedule("redraw", 0.0f, [this](float dt) { update(dt); });
 }
 
-void FluidRTT::visit(Renderer& renderer, const Mat4& parentTransform) {
+void FluidRTT::update(float /*dt*/) {
     if (!isVisible()) return;
     const bool bloodChanged = blood.redraw(particles ? &particles->bloodSystem : nullptr);
     const bool waterChanged = water.redraw(particles ? &particles->waterSystem : nullptr);
@@ -92,5 +94,4 @@ void FluidRTT::visit(Renderer& renderer, const Mat4& parentTransform) {
         drawNode(*water.target->getSprite());
         end();
     }
-    RenderTexture::visit(renderer, parentTransform);
 }

@@ -32,11 +32,7 @@ public:
     }
     FluidRTT(engine::Size screen, engine::PixelFormat format);
 
-    const FluidRTTNode& getBloodNode() const { return *blood.node; }
-    const FluidRTTNode& getWaterNode() const { return *water.node; }
-
-    /// Draws into the texture, after the frame's updates have moved the camera and the drops.
-    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform) override;
+    void update(float dt) override;
 
 private:
     struct Liquid {

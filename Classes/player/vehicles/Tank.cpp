@@ -31,7 +31,7 @@ Tank::Tank(const Profile* profile, const b2Vec2& position, bool serializable, b2
     cannonJoint->EnableLimit(true);
 
     renderer = addComponent<Components::TankRenderer>(this, profile);
-    addControls(FixtureBuilder::box(1.2f, 1.2f, {0.0f, 0.6f}));
+    addControls(FixtureBuilder::box(1.2f, 1.2f, {0.0f, 0.6f}), {0.0f, 2.4f});
 }
 
 void Tank::fixedUpdate(float dt) {
