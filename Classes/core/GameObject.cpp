@@ -62,6 +62,7 @@ GameObject::GameObject(const Profile* profile, const b2Vec2& position, bool save
 
 GameObject::~GameObject() {
     saveLoaded.cancel();
+    bridge.reset();               // the scripts of others hear its contacts end, and must not reach it any more
     destroyInTheNextTick = true;  // keeps the ends of its contacts from its own scripts
     if (parent) parent->children.erase(this);
     for (GameObject* child : children) GameObjectManager::getInstance()->removeGameObject(child);

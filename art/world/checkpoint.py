@@ -32,9 +32,9 @@ def make(out):
     names = out.frames("checkpoint{}.png", [pole(LIMP, 19, STONE), *raising, *flutter])
     lower = out.animation("disableCheckpoint", 0.1, names[:1])
     hoist = out.animation("enableCheckpoint", 0.09, names[1:4] + names[4:] * 6)
+    chime = melody("D5 G5 A5 D6 - -", 0.07, lambda hertz, seconds: tone("triangle", hertz, seconds * 2).decay())
     out.profile("Checkpoint", {"width": 1, "height": 2, "serializable": True, "hp": 1}, sprite=names[0],
-                animations=[lower, hoist])
-    out.sound("sounds/UI/powerup/powerup.wav",
-              melody("D5 G5 A5 D6 - -", 0.07, lambda hertz, seconds: tone("triangle", hertz, seconds * 2).decay()).echo(0.11))
+                animations=[lower, hoist],
+                sounds={"preload": out.sound("sounds/UI/powerup/powerup.wav", chime.echo(0.11))})
     out.text("Check Point", "Checkpoint", "Point de contrôle", "Checkpoint", "Kontrollpunkt", "Punto de control",
              "Контрольная точка", "체크포인트", "チェックポイント", "檢查點", "检查点")

@@ -92,6 +92,10 @@ TEST_P(AtomicFolderTest, RefusesNamesThatLeaveTheFolder) {
     EXPECT_EQ(content(), first);
 }
 
+void PrintTo(Fault fault, std::ostream* out) {
+    *out << (fault == Fault::processDies ? "processDies" : "oneStepFails");
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, AtomicFolderTest, testing::Values(Fault::oneStepFails, Fault::processDies));
 
 }
