@@ -1,5 +1,6 @@
 #include "level/MainLayer.h"
 
+#include "GUI/Widgets.h"
 #include "GUI/hud/HudLayer.h"
 #include "GUI/scenes/LoadingScene.h"
 #include "GUI/scenes/MainMenu.h"
@@ -18,6 +19,7 @@
 #include "graphics/GLESRenderer.h"
 #include "graphics/InfiniteParallaxNode.h"
 #include "graphics/RenderCommandNodes.h"
+#include "graphics/ShaderSprites.h"
 #include "graphics/effects/BkgLayer.h"
 #include "graphics/effects/Effects.h"
 #include "graphics/effects/FluidRTT.h"
@@ -324,7 +326,8 @@ void MainLayer::updateGameOver() {
         setState(PLAYING);
     } else if (stateTime > k_irisDelay && !std::exchange(gameOverEffectStarted, true)) {
         const GameObject* target = getEnemyTarget();
-        const Vec2 centre = target ? tilesNode->convertToWorldSpace(toPixels(target->getWorldPos())) : Vec2{};
+        const Vec2 centre =
+            target ? engine::transformPoint(getLevelToScreenTransform(), toPixels(target->getWorldPos())) : Vec2{};
         hud->startGameOverEffect(centre, std::max(stage().getWindowSize().width, stage().getWindowSize().height));
     }
 }
@@ -401,9 +404,7 @@ void MainLayer::setBkg(const std::string& back, const std::string& front) {
     if (back.empty()) return;
 
     Sprite* far = backgroundSprite(back);
-    const engine::Size visible = stage().getVisibleSize();
-    const engine::Size size = far->getContentSize();
-    far->setScale(std::max(visible.width / size.width, visible.height / size.height));
+    gui::scaleToCover(far, stage().getVisibleSize());
     far->setBlend(engine::k_blendOff);
     farBackground = far;
     bkgLayer->addChild(far, k_farPictureZ);

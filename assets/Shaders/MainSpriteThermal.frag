@@ -8,11 +8,11 @@ uniform float u_contrast;
 varying vec2 v_texCoord;
 varying vec2 v_noiseCoord;
 
-const vec3 k_heatOfColor = vec3(0.6, 0.35, 0.2);
-const vec3 k_phosphor = vec3(0.4, 1.25, 0.5);
-const float k_lampGlow = 0.6;
+const vec3 k_heatOfColor = vec3(0.5, 0.25, 0.12);
+const vec3 k_phosphor = vec3(0.5, 1.2, 0.55);
+const float k_lampGlow = 0.35;
 const float k_grain = 0.12;
-const float k_pivot = 0.25;
+const float k_pivot = 0.2;
 
 void main() {
     vec4 fluid = texture2D(u_fluidTexture, v_texCoord);

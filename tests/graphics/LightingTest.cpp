@@ -1,4 +1,5 @@
 #include "core/GraphicsManager.h"
+#include "core/Units.h"
 #include "engine/scene/Stage.h"
 #include "graphics/lighting/Box2dShadowEngine.h"
 #include "graphics/lighting/GodRayEffect.h"
@@ -117,8 +118,7 @@ TEST_F(LightingTest, EachTypeOfLightSwitchesOffAndOnInItsOwnTime) {
 TEST_F(LightingTest, ALargeLightHasAFlareThroughTheMiddleOfTheScreen) {
     startHall("0.2,0.2,0.2");
     const engine::Node& tiles = *GraphicsManager::getInstance()->getTilesNode();
-    LightGameObject* light = addLight(
-        (1 / 32.0f) * b2Vec2(tiles.convertToNodeSpace({340, 160}).x, tiles.convertToNodeSpace({340, 160}).y), 4.99f);
+    LightGameObject* light = addLight(toMetres(tiles.convertToNodeSpace({340, 160})), 4.99f);
     EXPECT_EQ(light->getComponent<Components::LightLensFlareRenderer>(), nullptr);
     light->resize(5);
     driver->takePicture();

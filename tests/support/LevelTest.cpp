@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/tilemap/MapData.h"
+#include "graphics/ShaderSprites.h"
 #include "level/LevelManager.h"
 #include "level/MainLayer.h"
 #include "level/MapObjectProfile.h"
@@ -198,8 +199,7 @@ void LevelTest::hold(Key key, float seconds) {
 }
 
 engine::Vec2 LevelTest::screenPoint(const b2Vec2& place) {
-    return GraphicsManager::getInstance()->getTilesNode()->convertToWorldSpace(toPixels(place)) +
-           engine::stage().getVisibleOrigin();
+    return engine::transformPoint(getLevelToScreenTransform(), toPixels(place));
 }
 
 void LevelTest::screenshot(const std::string& name) {

@@ -1,8 +1,8 @@
 #include "graphics/lighting/LensFlareEffect.h"
 
-#include "core/GraphicsManager.h"
 #include "core/Units.h"
 #include "engine/scene/Stage.h"
+#include "graphics/ShaderSprites.h"
 #include "world/lights/LightGameObject.h"
 
 using engine::stage;
@@ -32,9 +32,8 @@ bool LensFlareEffect::lightVisible(engine::Vec2 point) {
 
 void LensFlareEffect::draw(engine::Renderer&, const engine::Mat4&) {
     if (!light) return;
-    const engine::Node* tiles = GraphicsManager::getInstance()->getTilesNode();
     const engine::Vec2 source =
-        convertToNodeSpace(tiles->convertToWorldSpace(toPixels(light->getWorldPos())) + stage().getVisibleOrigin());
+        convertToNodeSpace(engine::transformPoint(getLevelToScreenTransform(), toPixels(light->getWorldPos())));
     const float strength = 1.0f - source.length() / halfDiagonal;
 
     for (int i = 0; i < k_count; ++i) {
