@@ -1,6 +1,7 @@
 #include "graphics/weather/WeatherSystem.h"
 #include "level/LevelManager.h"
 #include "tests/support/LevelTest.h"
+#include "views/world/PlantRenderer.h"
 #include "world/props/Respawner.h"
 #include "world/props/SecretPanel.h"
 #include "world/props/SoftBody.h"
@@ -64,6 +65,19 @@ TEST_F(PropTest, ATreeBendsInTheWindAndSpringsBack) {
     const float bent = bendIn({10, 0});
     EXPECT_GT(bent, 0.1f);
     EXPECT_LT(bendIn({}), bent / 2);
+}
+
+TEST_F(PropTest, APlantBendsTheWayItIsBrushed) {
+    start({.objects = {{"Plant", {6, 1.5f}, {{"name", "plant"}}}}});
+    const engine::Sprite* sprite = find("plant")->getComponent<Components::PlantRenderer>()->getNode();
+    const engine::SpriteFrame* upright = sprite->getFrame();
+    for (const auto& [key, bend] : {std::pair{Key::Right, "plant_right"}, {Key::Left, "plant_left"}}) {
+        press(key);
+        ASSERT_TRUE(runUntil([&] { return sprite->getFrame() != upright; }));
+        EXPECT_EQ(sprite->getFrame(), engine::animations::get(bend)->getFrames().front().get());
+        runSeconds(0.7f);
+        release(key);
+    }
 }
 
 TEST_F(PropTest, ALampSwingsWithItsLightAndComesToRest) {
