@@ -54,6 +54,17 @@ BRIDGE_PLANK = grid("""
     kkkkkkkkkkkkkkkk
 """).cropped(0, 0, 16, 32)
 
+LADDER_RUNG = grid("""
+    .ktNkkkkkkkktNk.
+    .kyNttttttttyNk.
+    .ktNnNNNNNNntNk.
+    .ktNkkkkkkkktNk.
+    .ktNk......ktNk.
+    .knNk......ktNk.
+    .ktNk......knNk.
+    .ktNk......ktNk.
+""")
+
 CHAIN_LINK = grid(".kk. klyk kyOk kONk .kk.")
 
 CANARY = grid("""
@@ -138,5 +149,6 @@ def make(out):
     out.profile("Rope", {})
     out.profile("Cage", {"radius": 0.5}, sprite=out.frame("cage.png", cage()))
     out.profile("Stairs", {})
+    out.profile("Ladder", {"type": "Stairs"}, sprite=out.frame("ladder.png", LADDER_RUNG.tiled(TILE, TILE)))
     out.frames("fan{}.png", [fan(0), fan(1)])
     out.profile("Fan", {})

@@ -73,7 +73,7 @@ TEST_F(RopeTest, ACageHangsFromItsRopeWhileThereIsOne) {
 using StairsTest = LevelTest;
 
 TEST_F(StairsTest, LeadUpThroughTheirTopAndDownAgain) {
-    start({.objects = {{"Stairs", {3.5f, 2.5f}, {}, {1, 3}}, {"Stairs", {8.5f, 2.5f}, {}, {1, 3}}}});
+    start({.objects = {{"Ladder", {3.5f, 2.5f}, {}, {1, 3}}, {"Stairs", {8.5f, 2.5f}, {}, {1, 3}}}});
     const GameObject* crate = spawn("Crate", {8.5f, 5});
     runFrames(20);
     hold(Key::Up, 3.5f);

@@ -4,8 +4,10 @@
 #include "core/Profile.h"
 #include "physics/BodyBuilder.h"
 #include "player/Character.h"
+#include "views/world/TiledSpriteRenderer.h"
 
 namespace {
+constexpr int k_z = -1;
 constexpr float k_triggerOverhang = 1.01f;  // it reaches just above the top edge
 }
 
@@ -15,6 +17,7 @@ Stairs::Stairs(const Profile* profile, const b2Vec2& position, bool serializable
     setMainBody(BodyBuilder(b2_staticBody, position).build(world));
     trigger = FixtureBuilder::box(half.x / 2, k_triggerOverhang * half.y).sensor().addTo(mainBody);
     FixtureBuilder::edge({-half.x, half.y}, half).addTo(mainBody);
+    if (!profile->getSprite().empty()) addComponent<Components::TiledSpriteRenderer>(this, profile, k_z);
 }
 
 bool Stairs::action(GameObject* actuator, ACTUATOR_BUTTON button, bool starts) {

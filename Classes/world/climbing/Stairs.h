@@ -2,7 +2,7 @@
 
 #include "core/ActionableGameObject.h"
 
-/// The climbable area of a ladder, with a top that the player can stand on and pass through. The map draws it.
+/// A climbable area, with a top that the player can stand on and pass through. Its profile need have no picture.
 class Stairs : public ActionableGameObject {
 public:
     Stairs(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world);
