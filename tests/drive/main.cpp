@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 #include "tests/drive/Driver.h"
 #include "tests/drive/InputScript.h"
+#include "tests/drive/Route.h"
 #include "tests/drive/Trace.h"
 
 namespace {
@@ -13,6 +14,7 @@ struct Request {
     std::string map;
     std::vector<int> mission;
     std::string inputFile;
+    std::string routeFile;
     std::string shotFile;
     std::string traceFile;
     int frames = 1;
@@ -32,6 +34,7 @@ void declareOptions(CLI::App& commandLine, Request& request) {
         ->excludes(map);
     commandLine.add_option("--frames", request.frames, "Frames to run")->check(CLI::NonNegativeNumber);
     commandLine.add_option("--input", request.inputFile, "Input events, one a line");
+    commandLine.add_option("--route", request.routeFile, "Play this route (see tests/routes) before the frames");
     commandLine.add_option("--assets", request.options.assetFolder, "Searched before the packaged assets");
     commandLine.add_option("--data", request.options.dataFolder, "The writable folder (default: a temporary one)");
     commandLine.add_option("--size", setSize, "The window in pixels (default 1280x720)")->type_name("WxH");
@@ -61,6 +64,7 @@ bool run(const Request& request) {
         input.play(driver, ++frame);
     };
     input.play(driver, frame);
+    if (!request.routeFile.empty()) playRoute(driver, request.routeFile);
     driver.runFrames(request.frames);
 
     if (!request.traceFile.empty() && !trace.flush()) engine::logError("Cannot write ", request.traceFile);

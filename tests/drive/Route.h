@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+class Driver;
+
+/// Plays a route: a Lua program that watches the game and presses its keys, and can do nothing else to it.
+/// tests/routes/moves.lua says what it sees. False, with the reason logged, when the route fails.
+bool playRoute(Driver& driver, const std::string& path);
