@@ -1,6 +1,8 @@
 #include "tests/drive/Driver.h"
 
 #include <cxxabi.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,6 +30,18 @@ std::string makeTemporaryFolder() {
     return path;
 }
 
+/// The GL driver keeps a few tables for good. Were it unloaded with the window, they would be reported as leaks.
+void keepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 std::string className(const engine::Node& node) {
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
@@ -53,6 +67,7 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
 }
 
 Driver::~Driver() {
+    keepLibrariesLoaded();
     runtime.reset();
     std::error_code ignored;
     std::filesystem::remove_all(temporaryFolder, ignored);
