@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Stage.h"
+#include "graphics/ShaderSprites.h"
 #include "world/lights/LightGameObject.h"
 
 using namespace engine;
@@ -45,11 +46,7 @@ Quad LaserRenderer::beamQuad(Color4F color) const {
 }
 
 void LaserRenderer::draw(Renderer& renderer, const Mat4& /*transform*/) {
-    const Node* level = GraphicsManager::getInstance()->getTilesNode();
-    if (!level) return;
-    // The level is drawn into a texture of the visible size, which is shown at the visible origin.
-    const Mat4 levelToScreen = translation(stage().getVisibleOrigin()) * level->getNodeToWorldTransform();
-
+    const Mat4 levelToScreen = getLevelToScreenTransform();
     beamColor.a = random::range(k_minBeamOpacity, 1.0f);
     renderer.addQuad({.texture = beamTexture, .blend = k_blendAdditive}, beamQuad(beamColor), levelToScreen);
     renderer.addQuad({.texture = overlayTexture, .blend = k_blendAdditive}, beamQuad({}), levelToScreen);

@@ -1,5 +1,7 @@
 #include "graphics/beams/ShaderLaser.h"
 
+#include "graphics/ShaderSprites.h"
+
 using namespace engine;
 
 namespace {
@@ -15,9 +17,7 @@ constexpr BeamLayer k_outer{k_blendPremultiplied, 1.3f, 1.6f, 0.0f, 2.2f};
 constexpr BeamLayer k_inner{{GL_ONE, GL_ONE}, 0.4f, 2.5f, 0.5f, 1.5f};
 
 Texture* repeating(const std::string& name) {
-    Texture* texture = textures::get("effects/laserRes/" + name);
-    texture->setWrap(Wrap::Repeat);
-    return texture;
+    return getRepeatingTexture("effects/laserRes/" + name);
 }
 }
 

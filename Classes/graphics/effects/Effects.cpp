@@ -87,16 +87,16 @@ b2Vec2 scattered(const b2Vec2& point) {
     return {point.x, point.y + random::range(-k_blastScatter, k_blastScatter)};
 }
 
-Vec2 randomScreenPoint() {
-    return stage().getVisibleRect().at({random::fraction(), random::fraction()});
-}
-
 ParticleEmitter* createCloud(const char* file, const b2Vec2& point, bool endless) {
     ParticleEmitter* cloud = dropAt(point, ParticleEmitter::create(file));
     if (endless) cloud->setDuration(EmitterSettings::k_endless);
     cloud->setAutoRemoveOnFinish(!endless);
     return cloud;
 }
+}
+
+Vec2 randomScreenPoint() {
+    return stage().getVisibleRect().at({random::fraction(), random::fraction()});
 }
 
 void preloadEffects() {

@@ -6,9 +6,12 @@
 
 namespace engine {
 class Sprite;
+struct Vec2;
 }
 
 // One-shot effects: each adds its nodes to the scene and forgets them. Points are in metres, unless told otherwise.
+
+engine::Vec2 randomScreenPoint();
 
 /// Loads what these effects need, so that none of them reads a file in the middle of a fight.
 void preloadEffects();

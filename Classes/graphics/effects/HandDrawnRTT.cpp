@@ -1,6 +1,7 @@
 #include "graphics/effects/HandDrawnRTT.h"
 
 #include "engine/base/Random.h"
+#include "graphics/ShaderSprites.h"
 
 using namespace engine;
 
@@ -11,12 +12,10 @@ constexpr float k_maxStrokeShrink = 4.0f;
 
 HandDrawnRTT::HandDrawnRTT(Size size, PixelFormat format)
     : RenderTexture(size, format),
-      strokeTexture(textures::get("pencil.png")),
-      noiseTexture(textures::get("strokeNoise.png")),
+      strokeTexture(getRepeatingTexture("pencil.png")),
+      noiseTexture(getRepeatingTexture("strokeNoise.png")),
       material(Material::create(programs::get("HandDrawnRTTProgram", "HandDrawnRTT.frag", "HandDrawnRTT.vert"))) {
     strokeTexture->setFilter(Filter::Nearest);
-    strokeTexture->setWrap(Wrap::Repeat);
-    noiseTexture->setWrap(Wrap::Repeat);
     material->set("u_strokeTex", strokeTexture);
     material->set("u_NoiseTexture", noiseTexture);
     material->set("u_strokeOffset", Vec2{});

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "graphics/ShaderSprites.h"
 
 using namespace engine;
 
@@ -15,12 +16,6 @@ constexpr float k_fadePerSecond = 0.005f;
 constexpr float k_maxFade = 0.5f;
 constexpr float k_growthPerSecond = 0.0001f;
 constexpr float k_maxScale = 0.3f;
-
-Texture* repeating(const std::string& file) {
-    Texture* texture = textures::get(file);
-    texture->setWrap(Wrap::Repeat);
-    return texture;
-}
 }
 
 DustParticlesEffect::DustParticlesEffect() {
@@ -39,10 +34,10 @@ void DustParticlesEffect::addBanks() {
     fog->set("u_cloudSpeed", k_cloudSpeed);
     fog->set("u_amount", k_amount);
     fog->set("u_invAmount", 1.0f / k_amount);
-    fog->set("u_texture1", repeating("noise_512.png"));
-    fog->set("u_texture2", repeating("noise_256.png"));
+    fog->set("u_texture1", getRepeatingTexture("noise_512.png"));
+    fog->set("u_texture2", getRepeatingTexture("noise_256.png"));
 
-    Sprite* banks = Sprite::create(repeating("noise_1024.png"));
+    Sprite* banks = Sprite::create(getRepeatingTexture("noise_1024.png"));
     const Size screen = stage().getVisibleSize();
     banks->setPosition(stage().getVisibleCenter());
     banks->setScale(screen.width / banks->getContentSize().width, screen.height / banks->getContentSize().height);

@@ -11,6 +11,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Stage.h"
 #include "graphics/beams/LightningBoltNode.h"
+#include "graphics/effects/Effects.h"
 #include "graphics/effects/FlipBook.h"
 #include "graphics/weather/WeatherSystem.h"
 #include "level/LevelGrid.h"
@@ -34,10 +35,6 @@ constexpr float k_splashScatter = 0.2f;  // of half a tile
 constexpr float k_splashLingerSeconds = 0.07f;
 
 const FlipBook k_splash{"rainSplash", "rainSplat", 0, 7, 0.01f};
-
-Vec2 randomScreenPoint() {
-    return stage().getVisibleRect().at({random::fraction(), random::fraction()});
-}
 
 void wetLens(Sprite* drop) {
     drop->setPosition(randomScreenPoint());

@@ -18,6 +18,7 @@ constexpr float k_maxSpeed = 5.0f;
 constexpr float k_coastingPerStep = 0.95f;
 constexpr float k_muzzleGap = 0.1f;
 constexpr float k_beamLength = 100.0f;
+constexpr float k_fireballInterval = 0.12f;  // seconds; more would only cover each other, at a great cost
 }
 
 Ufo::Ufo(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world)
@@ -69,6 +70,9 @@ void Ufo::shoot(bool on) {
     if (hit) rayEnd = hit->point;
 
     GameObjectManager::getInstance()->getExplosionManager()->explode(rayEnd);
-    createBigExplosion(rayEnd);
+    if (time >= nextFireballTime) {
+        createBigExplosion(rayEnd);
+        nextFireballTime = time + k_fireballInterval;
+    }
     sendMessage(MESSAGE_SHOOT);
 }

@@ -24,6 +24,7 @@ private:
     void move(float dt);
 
     float radius;
+    float nextFireballTime = 0.0f;
     b2Vec2 input{0.0f, 0.0f};  // an empty ufo keeps the last one
     Events::Subscription stateChanges;
 };

@@ -12,6 +12,7 @@
 #include "physics/PhysicsFunctions.h"
 #include "world/explosions/DebrisManagerObject.h"
 #include "world/fluids/Fluid.h"
+#include "world/lights/LightGameObject.h"
 
 namespace {
 constexpr float k_fullTurn = 2.0f * engine::k_pi;
@@ -21,6 +22,8 @@ constexpr float k_cutReach = 1.1f;  // of the longer half side of the box around
 constexpr float k_splashStrength = 1000.0f;
 constexpr LightLook k_flash{.size = 40.0f, .red = 1.0f, .green = 0.25f, .blue = 0.25f};
 constexpr float k_flashSeconds = 1.0f;
+constexpr float k_sharedFlashSeconds = 0.25f;
+constexpr float k_sharedFlashDistance = 1.5f;
 
 bool stopsBlast(b2Fixture* fixture) {
     const GameObject* object = ownerOf(fixture);
@@ -59,7 +62,14 @@ void ExplosionManager::explodeAux(const ExplosionStruct& explosion) {
         castBlastRay(directionOf(k_fullTurn * static_cast<float>(i) / static_cast<float>(current.rays)));
     }
     exploding = true;
-    createLightFlash(current.position, k_flash, k_flashSeconds);
+    flash();
+}
+
+void ExplosionManager::flash() {
+    // A laser blasts in every frame, and sixty lights on one spot look no different from a few.
+    const bool alreadyLit = lastFlash && lastFlash->time < k_sharedFlashSeconds &&
+                            b2Distance(lastFlash->getWorldPos(), current.position) < k_sharedFlashDistance;
+    if (!alreadyLit) lastFlash = createLightFlash(current.position, k_flash, k_flashSeconds);
 }
 
 void ExplosionManager::castBlastRay(const b2Vec2& direction) {

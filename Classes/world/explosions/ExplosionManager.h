@@ -32,6 +32,7 @@ public:
 private:
     void explodeAux(const ExplosionStruct& explosion);
     void castBlastRay(const b2Vec2& direction);
+    void flash();
     bool cutUp(const RayHit& hit);
     bool cutAlong(const b2Vec2& from, const b2Vec2& to, const b2Vec2& hitPoint);
     bool splitObj(b2Fixture* fixture, const b2Vec2& entry, const b2Vec2& exit, const b2Vec2& hitPoint);
@@ -44,5 +45,6 @@ private:
     std::deque<ExplosionStruct> queue;
     ExplosionStruct current{};
     std::vector<b2Fixture*> cutFixtures;  // what the present ray may still cut: the fixture it hit, then its pieces
+    engine::Weak<GameObject> lastFlash;
     bool exploding = false;
 };
