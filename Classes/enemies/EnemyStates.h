@@ -41,8 +41,7 @@ template <class T>
 class EnemyFSM : public State<T> {
 public:
     EnemyFSM(const std::string& prefix, T* enemy) : EnemyFSM(prefix + "_FSM", prefix, enemy) {}
-    EnemyFSM(std::string name, std::string prefix, T* enemy)
-        : State<T>(std::move(name), enemy), prefix(std::move(prefix)) {}
+    EnemyFSM(const std::string& name, const std::string& prefix, T* enemy) : State<T>(name, enemy), prefix(prefix) {}
 
 protected:
     template <class S, class... Args>

@@ -4,6 +4,8 @@ import numpy as np
 from kit import *
 from effects.common import billows, specks
 
+CLOUD_DETAIL = 3  # the nearest clouds are shown very large
+
 LEAVES = strip("""
     ....gge  ...yy.o  ..e....  .....oy  .g..e..
     ..gggeG  .yyyoo.  .ege...  ..Rooyo  .gege.e
@@ -24,8 +26,9 @@ def cumulus(seed):
             hump = np.sin(np.pi * x / width)
             puffs.append((x + random.uniform(-1, 1), 19 - lift * hump ** 2 * random.uniform(0.6, 1.3),
                           size * (3 + 5 * hump * random.uniform(0.7, 1.1))))
-    mask, light = billows(width, 22, puffs)
-    return ramped(0.75 * light + np.linspace(0.75, -0.05, 22)[:, None], "455w").where(mask)
+    height = 22 * CLOUD_DETAIL
+    mask, light = billows(width * CLOUD_DETAIL, height, np.array(puffs) * CLOUD_DETAIL)
+    return ramped(0.75 * light + np.linspace(0.75, -0.05, height)[:, None], "455w").where(mask).faded(0.55)
 
 
 def lens_drop(seed):

@@ -100,6 +100,7 @@ bool Driver::runUntilLevelStarts() {
 
 void Driver::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (beforeFrame) beforeFrame();
         if (engine::stage().areFramesRunning()) {
             runtime->runFrame(engine::clock::k_frameSeconds);
             for (const std::string& file : engine::audio::getStartedThisFrame()) ++playCounts[file];

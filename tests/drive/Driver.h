@@ -63,7 +63,8 @@ public:
     std::string levelName() const;
     const DriverOptions& getOptions() const { return options; }
 
-    /// Called after each frame.
+    /// Called around each frame.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:

@@ -16,6 +16,7 @@
 #include "player/Character.h"
 #include "player/weapons/Weapon.h"
 #include "tests/drive/InputScript.h"
+#include "world/hazards/Masher.h"
 
 namespace {
 Driver& driverOf(lua_State* lua) {
@@ -54,6 +55,7 @@ void pushObject(lua_State* lua, const GameObject& object) {
     setField(lua, "enabled", object.enable);
     setField(lua, "on", object.isTurnOn());
     setField(lua, "flipped", object.flipped);
+    if (const auto* masher = dynamic_cast<const Masher*>(&object)) setField(lua, "extension", masher->getExtension());
 }
 
 int pressKey(lua_State* lua) {
@@ -166,4 +168,8 @@ bool playRoute(Driver& driver, const std::string& path) {
     if (luaL_loadfile(lua, path.c_str()) == 0 && lua_pcall(lua, 0, 0, -2) == 0) return true;
     engine::logError(lua_tostring(lua, -1));
     return false;
+}
+
+std::string routePath(const std::string& name) {
+    return BRASSQUALL_ROUTES "/" + name + ".lua";
 }

@@ -5,7 +5,7 @@
 --   press(key), release(key)  "left", "right", "up", "down", "jump", "shoot", "action", "pause"
 --   frame()                   runs one frame
 --   game()                    {scene, level, time, fading, listening, dialog, frozen}
---   objects(nameOrClass)      a list of {class, name, x, y, vx, vy, life, dead, enabled, on, flipped}
+--   objects(nameOrClass)      a list of {class, name, x, y, vx, vy, life, dead, enabled, on, flipped}; a masher adds extension
 --   me()                      the same of the player, or of what he drives, with {driving, onFloor, onWall, onStairs,
 --                             swimming, oxygen, weapon, ammo}; nil outside a level
 --   solid(x, y)               whether that cell is ground
@@ -163,7 +163,7 @@ function runTo(place, seconds)
         local m = me()
         steer(place)
         local ahead = m.x + (xOf(place) > m.x and 0.7 or -0.7)
-        local stepAhead = not m.driving and math.abs(xOf(place) - m.x) > 0.7 and solid(ahead, m.y)
+        local stepAhead = not m.driving and math.abs(xOf(place) - m.x) > 0.45 and solid(ahead, m.y)
         hop(stepAhead and grounded(), stepAhead)
     end, seconds)
     key("jump", false)
@@ -235,6 +235,16 @@ end
 function use(place)
     runTo(place)
     tap("action")
+end
+
+function waitForBeamToEnd(laser)
+    waitUntil(function() return objects(laser)[1].on end)
+    waitUntil(function() return not objects(laser)[1].on end)
+end
+
+function waitForMasherToRise(masher)
+    waitUntil(function() return objects(masher)[1].extension > 0.9 end)
+    waitUntil(function() return objects(masher)[1].extension < 0.65 end)
 end
 
 -- Faces it and fires until it is dead. `each` may move him meanwhile.

@@ -11,7 +11,7 @@ namespace {
 constexpr int k_cloudCount = 5;
 constexpr int k_pictureCount = 5;
 constexpr int k_opacity = 200;
-constexpr float k_farthestScale = 2.0f;
+constexpr float k_farthestScale = 0.5f;
 constexpr float k_growthPerZ = 0.05f;
 constexpr float k_lowest = 0.2f;  // screen heights above the node
 constexpr float k_highest = 0.4f;

@@ -30,7 +30,9 @@ CoinRenderer::CoinRenderer(GameObject* owner, const Profile* profile) : Exploita
 }
 
 void CoinRenderer::startZoomEffect() {
-    sprite->runAction(act::parallel({act::scaleTo(k_zoomSeconds, k_coinZoomScale), act::fadeOut(k_zoomSeconds)}));
+    // Slowly at first, like anything that comes nearer: it has all but faded by the time it covers the screen.
+    engine::Action* approach = act::easeExponentialIn(act::scaleTo(k_zoomSeconds, k_coinZoomScale));
+    sprite->runAction(act::parallel({approach, act::fadeOut(k_zoomSeconds)}));
 }
 
 RandomPowerUpRenderer::RandomPowerUpRenderer(GameObject* owner, const Profile* profile)

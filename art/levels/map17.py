@@ -1,0 +1,103 @@
+"""The Professor's deck above the clouds, and the shrine where the storm comes home."""
+
+from mapmaker import Level
+
+GRID = r"""
+#                      ##======================################                          #
+#                      ##                      ################                          #
+#                      ##                      ################                          #
+#                      ##                      ################                          #
+#                      ##                      ################                          #
+#                      ##                      ################                          #
+#                      ##                      ################                          #
+#                      ##                      ################                          #
+#                      ##    L      t      L   ################                          #
+#                      ##        =======       ################                          #
+#                      ##                      ################                          #
+#                      ##  1                 2 ################                          #
+#        L             ## ======    L    ======################          L    L          #
+#                      ..                      ################                          #
+#     H         c c c  ..           R          ################                          #
+#  P    C    K         .D   A              B 3 ################   Y f W f  S T G f Y  Y  #
+##########################################################################################
+##########################################################################################
+##########################################################################################
+##########################################################################################
+"""
+SHRINE = {"backgroundImageBack": "bkg0Back.png", "backgroundImageFront": "bkg0Front.png", "color": (0.75, 0.75, 0.8),
+          "music": "menuTheme.mp3", "weather": "storm"}
+
+
+def make(out):
+    level = Level("map17", "fortress", GRID, levelName="The Eye of the Storm", levelZoom=0.75, weather="",
+                  backgroundImageBack="bkg5Back.png", backgroundImageFront="bkg5Front.png")
+    level.put("Player", "P", name="start")
+    level.fill("Trigger", (1, 4, 5, 3), script="map17/arrival")
+    level.put("Chest", "C", itemType="PistolWeapon")
+    level.put("Checkpoint", "K", size=(1, 2))
+    level.put("HPItem", "H")
+    level.put("Coin", "c")
+
+    level.put("InternalDoor", "D", size=(1, 3), name="gate", activated=True)
+    level.put("Trigger", "A", size=(1, 15), script="map17/duel")
+    level.put("Professor", "B", name="Professor", hp=160, serializable=False)
+    for mark in "123":
+        level.put("Waypoint", mark, name=f"perch{mark}")
+    level.put("TripleCannon", "t", serializable=False)
+    level.put("Respawner", "R", objectTypeToCreate="HPItem", delay=15)
+
+    level.put("Waypoint", "W", name="shrine")
+    level.put("Sensei", "S", name="Sensei")
+    level.put("Tinkerer", "T", name="Tinkerer")
+    level.put("Guard", "G", name="Guard")
+    level.put("Tree", "Y")
+    level.put("Flowers", "f")
+    level.effect("CameraFlashes", (66, 5, 18, 4))
+
+    level.light("L", reach=4.9)
+    level.room((0, 0, 24, 20))
+    level.room((24, 0, 24, 20))
+    level.room((63, 0, 27, 20), zoom=1, **SHRINE)
+    level.write(out)
+    write_texts(out)
+
+
+def write_texts(out):
+    out.text("The Eye of the Storm", "The Eye of the Storm", "L'œil de la tempête", "L'occhio della tempesta",
+             "Das Auge des Sturms", "El ojo de la tormenta", "Око бури", "폭풍의 눈", "嵐の目", "風暴之眼", "风暴之眼")
+    out.text("duel.taunt", "A stowaway! You have broken every machine I own. Do you know what brass costs?",
+             "Un passager clandestin ! Tu as cassé toutes mes machines. Sais-tu ce que coûte le laiton ?",
+             "Un clandestino! Hai rotto tutte le mie macchine. Sai quanto costa l'ottone?",
+             "Ein blinder Passagier! Du hast all meine Maschinen zerlegt. Weißt du, was Messing kostet?",
+             "¡Un polizón! Has roto todas mis máquinas. ¿Sabes lo que cuesta el latón?",
+             "Безбилетник! Ты сломал все мои машины. Знаешь, почём нынче латунь?",
+             "밀항자로군! 내 기계를 전부 부수다니. 황동이 얼마인지나 아느냐?",
+             "密航者め！わしの機械を全部壊しおって。真鍮がいくらするか知っとるのか？",
+             "偷渡客！你弄壞了我所有的機器。你知道黃銅多貴嗎？", "偷渡客！你弄坏了我所有的机器。你知道黄铜多贵吗？")
+    out.text("duel.answer", "Less than rain. Give back the storm.", "Moins que la pluie. Rends la tempête.",
+             "Meno della pioggia. Restituisci la tempesta.", "Weniger als Regen. Gib den Sturm zurück.",
+             "Menos que la lluvia. Devuelve la tormenta.", "Дешевле дождя. Верни бурю.", "비보다는 싸지. 폭풍을 돌려줘.",
+             "雨よりは安い。嵐を返せ。", "沒有雨水貴。把風暴還來。", "没有雨水贵。把风暴还来。")
+    out.text("duel.double", "A brass double! The real one is running for his saucer... and he has left the storm behind.",
+             "Un sosie de laiton ! Le vrai file vers sa soucoupe... et il a oublié la tempête.",
+             "Un sosia d'ottone! Quello vero corre al suo disco... e ha lasciato qui la tempesta.",
+             "Ein Doppelgänger aus Messing! Der echte rennt zur Untertasse... und lässt den Sturm zurück.",
+             "¡Un doble de latón! El de verdad corre a su platillo... y se ha dejado la tormenta.",
+             "Латунный двойник! Настоящий бежит к тарелке... а бурю он бросил.",
+             "황동 가짜였어! 진짜는 비행접시로 달아난다... 폭풍은 두고 갔군.",
+             "真鍮の影武者か！本物は円盤へ逃げていく…嵐を置き去りにして。",
+             "是黃銅替身！本尊正逃向飛碟……風暴卻被他丟下了。", "是黄铜替身！本尊正逃向飞碟……风暴却被他丢下了。")
+    out.text("home.rain", "Listen. Thunder on the mountain, and rain on the rice. You have done well.",
+             "Écoute. Le tonnerre sur la montagne, la pluie sur le riz. Tu as bien agi.",
+             "Ascolta. Tuoni sulla montagna e pioggia sul riso. Sei stato bravo.",
+             "Hör nur. Donner auf dem Berg und Regen auf dem Reis. Gut gemacht.",
+             "Escucha. Truenos en la montaña y lluvia sobre el arroz. Lo has hecho bien.",
+             "Слышишь? Гром в горах и дождь над рисом. Ты молодец.",
+             "들어 보거라. 산에는 천둥, 논에는 비. 잘해 주었구나.", "聞こえるか。山には雷、田には雨。よくやった。",
+             "聽啊，山上有雷，稻田有雨。你做得很好。", "听啊，山上有雷，稻田有雨。你做得很好。")
+    out.text("home.umbrella", "Next, I am inventing the umbrella.", "Et maintenant, j'invente le parapluie.",
+             "La mia prossima invenzione: l'ombrello.", "Als Nächstes erfinde ich den Regenschirm.",
+             "Lo próximo que invento es el paraguas.", "Теперь я изобрету зонтик.", "다음엔 우산을 발명해야겠어.",
+             "次は傘を発明するわ。", "接下來，我要發明雨傘。", "接下来，我要发明雨伞。")
+    out.text("Professor", "Professor", "Professeur", "Professore", "Professor", "Profesor", "Профессор", "교수", "教授",
+             "教授", "教授")

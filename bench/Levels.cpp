@@ -1,0 +1,121 @@
+// Plays each level's route at 1280x720 with every pixel drawn, and prints what its frames cost, in milliseconds.
+//     build/brassquall-bench [--benchmark_filter=map5]
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+
+#include "app/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "tests/drive/Driver.h"
+#include "tests/drive/Route.h"
+
+namespace {
+double milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Spans of time on one clock.
+struct Stopwatch {
+    void start() { startedAt = milliseconds(clock); }
+    double stop() { return spans.emplace_back(milliseconds(clock) - startedAt); }
+    double mean() const { return std::accumulate(spans.begin(), spans.end(), 0.0) / std::ssize(spans); }
+    double percentile99() {
+        std::ranges::sort(spans);
+        return spans.at(spans.size() * 99 / 100);
+    }
+
+    clockid_t clock = CLOCK_MONOTONIC;
+    double startedAt = 0.0;
+    std::vector<double> spans = {};
+};
+
+/// Times the frames in which one level is on screen.
+class FrameMeter : public engine::Schedulable {
+public:
+    FrameMeter(Driver& gameDriver, std::string map) : driver(gameDriver), level(std::move(map)) {
+        driver.beforeFrame = [this] { beginFrame(); };
+        driver.afterFrame = [this] { endFrame(); };
+        // Timers run when all the updates are done.
+        schedule("updated", 0.0f, [this](float) {
+            if (measuring) updates.stop();
+        });
+    }
+    ~FrameMeter() override { driver.beforeFrame = driver.afterFrame = nullptr; }
+
+    void report(benchmark::UserCounters& counters) {
+        counters["frame99"] = wall.percentile99();
+        counters["cpu"] = allThreads.mean();
+        counters["main"] = mainThread.mean();
+        counters["update"] = updates.mean();
+        counters["draws"] = static_cast<double>(drawCalls) / std::ssize(wall.spans);
+    }
+
+private:
+    void beginFrame() {
+        measuring = driver.levelName() == level && driver.sceneName() == "MainLayer";
+        for (Stopwatch* watch : {&wall, &allThreads, &mainThread, &updates}) watch->start();
+    }
+
+    void endFrame() {
+        glFinish();
+        if (!measuring) return;
+        for (Stopwatch* watch : {&wall, &allThreads, &mainThread}) watch->stop();
+        drawCalls += engine::renderer().getDrawCalls();
+    }
+
+    Driver& driver;
+    std::string level;
+    Stopwatch wall;
+    Stopwatch allThreads{CLOCK_PROCESS_CPUTIME_ID};
+    Stopwatch mainThread{CLOCK_THREAD_CPUTIME_ID};
+    Stopwatch updates{CLOCK_THREAD_CPUTIME_ID};
+    long drawCalls = 0;
+    bool measuring = false;
+};
+
+double peakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void playLevel(benchmark::State& state, Driver* driver, const std::string& name) {
+    for ([[maybe_unused]] auto once : state) {
+        engine::files::removeDirectory(dataFolder());  // the save, and the path graph's cache
+        Stopwatch loading;
+        loading.start();
+        driver->startMap(name + ".tmx");
+        state.counters["load"] = loading.stop();
+
+        FrameMeter meter(*driver, name + ".tmx");
+        if (!playRoute(*driver, routePath(name))) state.SkipWithError("the route failed");
+        meter.report(state.counters);
+        state.counters["peakMiB"] = peakMebibytes();
+    }
+}
+}
+
+int main(int argc, char** argv) {
+    Stopwatch launch;
+    launch.start();
+    DriverOptions options;
+    options.rasterize = true;
+    Driver driver(options);
+    driver.launch();
+    driver.runFrames(1);
+    glFinish();
+    benchmark::AddCustomContext("launch to first frame", engine::concat(launch.stop(), " ms"));
+
+    for (int number = 0; engine::files::exists(routePath(engine::concat("map", number))); ++number) {
+        const std::string name = engine::concat("map", number);
+        benchmark::RegisterBenchmark(name.c_str(), playLevel, &driver, name)->Iterations(1)->Unit(benchmark::kSecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,49 @@
+require "moves"
+
+local function board(x)
+    use(x)
+    waitUntil(function() return me().driving end, 2)
+end
+
+-- Sets down on a pad and steps out.
+local function alight(x, floor)
+    floatTo(x, floor + 1)
+    wait(0.5)
+    tap("jump")
+    waitUntil(function() return me().onFloor and not me().driving end)
+end
+
+stretch(function()
+    board(11.5)
+    floatTo(17, 19)
+    floatTo(34, 19)
+    for x = 34.5, 36.5 do
+        floatTo(x, 17.5)
+        hold("shoot", 0.6)
+    end
+    floatTo(35.5, 9)
+    floatTo(44, 10)
+    alight(49, 9)
+    runTo(52.5)
+end)
+
+stretch(function()
+    board(55.5)
+    floatTo(60, 18)
+    floatTo(94, 18.5)
+    alight(98, 11)
+    runTo(101.5)
+end)
+
+stretch(function()
+    board(104.5)
+    floatTo(111, 14)
+    waitUntil(function() return find("RadialSaw").y > 17.5 and find("RadialSaw").vy > 0 end)
+    floatTo(118, 14)
+    waitUntil(function() return find("Mine").y > 17 and find("Mine").vy > 0 end)
+    floatTo(124.5, 15)
+    waitForBeamToEnd("LaserBeam")
+    floatTo(133, 15.5)
+    alight(140, 11)
+    leaveBy("exit")
+end)
