@@ -14,6 +14,8 @@
 #include "tests/drive/Route.h"
 
 namespace {
+constexpr int k_levelCount = 18;
+
 double milliseconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
     glFinish();
     benchmark::AddCustomContext("launch to first frame", engine::concat(launch.stop(), " ms"));
 
-    for (int number = 0; engine::files::exists(routePath(engine::concat("map", number))); ++number) {
+    for (int number = 0; number < k_levelCount; ++number) {
         const std::string name = engine::concat("map", number);
         benchmark::RegisterBenchmark(name.c_str(), playLevel, &driver, name)->Iterations(1)->Unit(benchmark::kSecond);
     }

@@ -1,6 +1,6 @@
 """Three flights in a stolen saucer, over a moat of molten brass to the Professor's keep."""
 
-from mapmaker import Level
+from mapmaker import CampaignLevel
 
 GRID = r"""
 ======================================================================================================================================================
@@ -34,20 +34,38 @@ GRID = r"""
 ######################################################################################################################################################
 ######################################################################################################################################################
 """
+TITLE = ("The Molten Moat", "Les douves ardentes", "Il fossato ardente", "Der Glutgraben",
+         "El foso ardiente", "Огненный ров", "끓는 해자", "灼熱の堀", "熔銅護城河", "熔铜护城河")
+TALK = [
+    ("Tinkerer", "I borrowed a saucer. Well, three. Climb in with C, and out with jump.",
+     "J'ai emprunté une soucoupe. Enfin, trois. Monte avec C, descends en sautant.",
+     "Ho preso in prestito un disco volante. Anzi, tre. Sali con C, scendi saltando.",
+     "Ich habe eine Untertasse geliehen. Na gut, drei. Einsteigen mit C, aussteigen mit Sprung.",
+     "Tomé prestado un platillo. Bueno, tres. Sube con C y baja saltando.",
+     "Я одолжила тарелку. Ну, три. Садись клавишей C, выходи прыжком.",
+     "비행접시를 하나 빌렸어. 사실은 셋. C로 타고, 점프로 내려.",
+     "円盤を一機借りたわ。本当は三機。Cで乗って、ジャンプで降りるの。",
+     "我借了一架飛碟。好吧，是三架。按 C 上去，跳躍下來。", "我借了一架飞碟。好吧，是三架。按 C 上去，跳跃下来。"),
+    ("Tinkerer", "Its beam fires straight down and breaks bricks. Stay well above whatever you hit!",
+     "Son rayon tire vers le bas et brise les briques. Reste bien au-dessus de ta cible !",
+     "Il raggio spara in basso e rompe i mattoni. Resta ben sopra il bersaglio!",
+     "Ihr Strahl feuert nach unten und sprengt Ziegel. Bleib hoch über deinem Ziel!",
+     "Su rayo dispara hacia abajo y rompe ladrillos. ¡Mantente bien alto sobre el blanco!",
+     "Луч бьёт вниз и крушит кирпичи. Держись повыше над целью!",
+     "광선은 바로 아래로 나가고 벽돌도 부숴. 목표물보다 높이 떠 있어!",
+     "光線は真下に出て、レンガも壊すわ。的から十分に離れてね！",
+     "光束朝正下方發射，能打碎磚塊。記得飛高一點！", "光束朝正下方发射，能打碎砖块。记得飞高一点！"),
+]
 
 
 def make(out):
-    level = Level("map15", "fortress", GRID, levelName="The Molten Moat", levelZoom=0.7, weather="clouds",
-                  ambientColor=(0.66, 0.64, 0.8))
-    level.put("Player", "P", name="start")
-    level.put("Tinkerer", "T", name="Tinkerer", script="map15/tinkerer")
+    level = CampaignLevel(15, "fortress", GRID, TITLE, levelZoom=0.7, weather="clouds",
+                          ambientColor=(0.66, 0.64, 0.8))
+    level.person("Tinkerer", "T")
+    level.talk((5, 11), *TALK)
     # Every pad has a saucer again after a load, so a lost one never strands the player.
     level.put("Ufo", "U", shift=(0, 0.2), serializable=False)
-    level.put("Checkpoint", "K", size=(1, 2))
-    level.put("ExitDoor", "E", size=(2, 2), name="exit", levelConnectedName="map16.tmx")
-    level.fill("Lava", "~")
-    level.put("DestructibleBrick", "B")
-    level.put("ExplosiveCrate", "X")
+    level.lava("~", [(x, 4) for x in (18, 27, 61, 72, 83, 94)])
     level.put("SimplePatroller", "b")
     level.put("TripleCannon", "t")
     level.put("Cannon", "n")
@@ -55,30 +73,6 @@ def make(out):
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"), speed=2.5)
     level.put("Mine", "m", waypoints=level.waypoints("34"))
     level.put("LaserBeam", "z", angle=270, delay=2.5, duration=1)
-    level.put("Coin", "c")
-    level.put("HPItem", "H")
     level.light("L", reach=4.9)
-    level.light([(x, 4) for x in (18, 27, 61, 72, 83, 94)], color=(1, 0.45, 0.15), castShadows=False)
     level.room()
     level.write(out)
-
-    out.text("The Molten Moat", "The Molten Moat", "Les douves ardentes", "Il fossato ardente", "Der Glutgraben",
-             "El foso ardiente", "Огненный ров", "끓는 해자", "灼熱の堀", "熔銅護城河", "熔铜护城河")
-    out.text("saucer.gift", "I borrowed a saucer. Well, three. Climb in with C, and out with jump.",
-             "J'ai emprunté une soucoupe. Enfin, trois. Monte avec C, descends en sautant.",
-             "Ho preso in prestito un disco volante. Anzi, tre. Sali con C, scendi saltando.",
-             "Ich habe eine Untertasse geliehen. Na gut, drei. Einsteigen mit C, aussteigen mit Sprung.",
-             "Tomé prestado un platillo. Bueno, tres. Sube con C y baja saltando.",
-             "Я одолжила тарелку. Ну, три. Садись клавишей C, выходи прыжком.",
-             "비행접시를 하나 빌렸어. 사실은 셋. C로 타고, 점프로 내려.",
-             "円盤を一機借りたわ。本当は三機。Cで乗って、ジャンプで降りるの。",
-             "我借了一架飛碟。好吧，是三架。按 C 上去，跳躍下來。", "我借了一架飞碟。好吧，是三架。按 C 上去，跳跃下来。")
-    out.text("saucer.beam", "Its beam fires straight down and breaks bricks. Stay well above whatever you hit!",
-             "Son rayon tire vers le bas et brise les briques. Reste bien au-dessus de ta cible !",
-             "Il raggio spara in basso e rompe i mattoni. Resta ben sopra il bersaglio!",
-             "Ihr Strahl feuert nach unten und sprengt Ziegel. Bleib hoch über deinem Ziel!",
-             "Su rayo dispara hacia abajo y rompe ladrillos. ¡Mantente bien alto sobre el blanco!",
-             "Луч бьёт вниз и крушит кирпичи. Держись повыше над целью!",
-             "광선은 바로 아래로 나가고 벽돌도 부숴. 목표물보다 높이 떠 있어!",
-             "光線は真下に出て、レンガも壊すわ。的から十分に離れてね！",
-             "光束朝正下方發射，能打碎磚塊。記得飛高一點！", "光束朝正下方发射，能打碎砖块。记得飞高一点！")

@@ -1,6 +1,6 @@
 """The Professor's keep: a last gauntlet of presses, molten brass and guards, up to the rocket's hatch."""
 
-from mapmaker import Level
+from mapmaker import CampaignLevel
 
 GRID = r"""
 ############################################################################################################################################
@@ -18,7 +18,7 @@ GRID = r"""
 ############################################################%%%#############################........................==.....................#
 ############################################################%%%#############################...............c..c..................h.........#
 ##################################################.......................................###....H..........................................#
-##################################################.......................................###.Q....K.D..##....g...##.....b...##......H...E..#
+##################################################.......................................###.Q....K....##....g...##.....b...##......H...E..#
 ##################################################.........==............................###################################################
 ##################################################.......................................###################################################
 #.....................#############............................====......................###################################################
@@ -28,22 +28,36 @@ GRID = r"""
 #.......................MM....NN.......................c.........H.......................###################################################
 #.......................MM.L..NN...........................---..####...===..--..==.......###################################################
 #....H.........c.c.c....MM....NN................K.....---.......####...................O.###################################################
-#..P...C..G.............MM.cc.NN......rr.#..b..#####....l.....l.####..l.......l.....########################################################
+#..P......G.............MM.cc.NN......rr.#..b..#####....l.....l.####..l.......l.....########################################################
 ##############<<<<<<################################~~~~~~~~~~~~####~~~~~~~~~~~~~~~~########################################################
 ####################################################~~~~~~~~~~~~####~F~~~~~~~~~~~~~~########################################################
 ############################################################################################################################################
 ############################################################################################################################################
 """
+TITLE = ("The Keep", "Le donjon", "Il mastio", "Der Bergfried", "La torre del homenaje", "Цитадель",
+         "본성", "本丸", "主堡", "主堡")
+TALK = [
+    ("Guard", "The rocket is fuelled, with your storm in its tank. The hatch is at the top of the keep.",
+     "La fusée est prête, ta tempête dans son réservoir. L'écoutille est en haut du donjon.",
+     "Il razzo è pronto, con la tua tempesta nel serbatoio. Il portello è in cima al mastio.",
+     "Die Rakete ist betankt, mit deinem Sturm. Die Luke ist ganz oben im Bergfried.",
+     "El cohete está listo, con tu tormenta en el depósito. La escotilla está en lo alto de la torre.",
+     "Ракета заправлена твоей бурей. Люк на самом верху цитадели.",
+     "로켓 연료통에 네 폭풍이 들어 있다. 해치는 본성 꼭대기에 있어.",
+     "ロケットの燃料はお前の嵐だ。ハッチは本丸のてっぺんにある。",
+     "火箭已經加滿了你的風暴。艙門在主堡頂端。", "火箭已经加满了你的风暴。舱门在主堡顶端。"),
+    ("Guard", "Mind the presses. I used to be much taller.",
+     "Gare aux presses. J'étais bien plus grand, avant.", "Attento alle presse. Una volta ero molto più alto.",
+     "Vorsicht bei den Pressen. Ich war mal viel größer.", "Cuidado con las prensas. Antes yo era mucho más alto.",
+     "Берегись прессов. Раньше я был куда выше.", "압착기를 조심해. 나도 예전엔 키가 훨씬 컸지.",
+     "プレス機に気をつけろ。俺も昔はもっと背が高かった。", "小心沖壓機。我以前可高多了。", "小心冲压机。我以前可高多了。"),
+]
 
 
 def make(out):
-    level = Level("map16", "factory", GRID, levelName="The Keep", backgroundMusic="fortressTheme.mp3")
-    level.put("Player", "P", name="start")
-    level.put("Guard", "G", name="Guard", script="map16/guard")
-    level.put("Chest", "C", itemType="PistolWeapon")
-    level.put("Checkpoint", "K", size=(1, 2))
-    level.put("HPItem", "H")
-    level.put("Coin", "c")
+    level = CampaignLevel(16, "factory", GRID, TITLE, backgroundMusic="fortressTheme.mp3")
+    level.person("Guard", "G")
+    level.talk((8, 4), *TALK)
 
     level.fill("ConveyorBelt", "<", speed=-2.5)
     level.fill("Masher", "M", delay=1.2)
@@ -51,38 +65,18 @@ def make(out):
     level.put("RetractableSpike", "r")
     level.put("SimplePatroller", "b")
 
-    level.fill("Lava", "~")
+    level.lava("~", "l")
     level.fill("CrumblingPlatform", "-")
     level.put("FireBall", "F", speed=11, delay=2)
-    level.put("Chest", "S", itemType="Shield")
+    level.chest("S", "Shield")
     level.put("Portal", "O", linkedTo=level.put("Portal", "Q"))
 
-    level.put("Chest", "D", itemType="MachineGunWeapon")
     level.put("ShieldSoldier", "g")
     level.put("TripleCannon", "t", angle=180)
     level.put("Hammer", "h")
-    level.put("ExitDoor", "E", size=(2, 2), name="exit", levelConnectedName="map17.tmx")
 
     level.light("L", reach=8, maxBrightness=0.6)
-    level.light("l", reach=4.9, color=(1, 0.45, 0.15), castShadows=False)
     level.room((0, 0, 50, 15))
     level.room((50, 0, 40, 23))
     level.room((90, 10, 50, 16))
     level.write(out)
-
-    out.text("The Keep", "The Keep", "Le donjon", "Il mastio", "Der Bergfried", "La torre del homenaje", "Цитадель",
-             "본성", "本丸", "主堡", "主堡")
-    out.text("keep.warning", "The rocket is fuelled, with your storm in its tank. The hatch is at the top of the keep.",
-             "La fusée est prête, ta tempête dans son réservoir. L'écoutille est en haut du donjon.",
-             "Il razzo è pronto, con la tua tempesta nel serbatoio. Il portello è in cima al mastio.",
-             "Die Rakete ist betankt, mit deinem Sturm. Die Luke ist ganz oben im Bergfried.",
-             "El cohete está listo, con tu tormenta en el depósito. La escotilla está en lo alto de la torre.",
-             "Ракета заправлена твоей бурей. Люк на самом верху цитадели.",
-             "로켓 연료통에 네 폭풍이 들어 있다. 해치는 본성 꼭대기에 있어.",
-             "ロケットの燃料はお前の嵐だ。ハッチは本丸のてっぺんにある。",
-             "火箭已經加滿了你的風暴。艙門在主堡頂端。", "火箭已经加满了你的风暴。舱门在主堡顶端。")
-    out.text("keep.presses", "Mind the presses. I used to be much taller.",
-             "Gare aux presses. J'étais bien plus grand, avant.", "Attento alle presse. Una volta ero molto più alto.",
-             "Vorsicht bei den Pressen. Ich war mal viel größer.", "Cuidado con las prensas. Antes yo era mucho más alto.",
-             "Берегись прессов. Раньше я был куда выше.", "압착기를 조심해. 나도 예전엔 키가 훨씬 컸지.",
-             "プレス機に気をつけろ。俺も昔はもっと背が高かった。", "小心沖壓機。我以前可高多了。", "小心冲压机。我以前可高多了。")

@@ -1,6 +1,6 @@
 """The Professor's deck above the clouds, and the shrine where the storm comes home."""
 
-from mapmaker import Level
+from mapmaker import CampaignLevel
 
 GRID = r"""
 #                      ##======================################                          #
@@ -18,7 +18,7 @@ GRID = r"""
 #        L             ## ======    L    ======################          L    L          #
 #                      ..                      ################                          #
 #     H         c c c  ..           R          ################                          #
-#  P    C    K         .D   A              B 3 ################   Y f W f  S T G f Y  Y  #
+#  P         K         .D   A              B 3 ################   Y f W f  S T G f Y  Y  #
 ##########################################################################################
 ##########################################################################################
 ##########################################################################################
@@ -26,20 +26,17 @@ GRID = r"""
 """
 SHRINE = {"backgroundImageBack": "bkg0Back.png", "backgroundImageFront": "bkg0Front.png", "color": (0.75, 0.75, 0.8),
           "music": "menuTheme.mp3", "weather": "storm"}
+TITLE = ("The Eye of the Storm", "L'œil de la tempête", "L'occhio della tempesta",
+         "Das Auge des Sturms", "El ojo de la tormenta", "Око бури", "폭풍의 눈", "嵐の目", "風暴之眼", "风暴之眼")
 
 
 def make(out):
-    level = Level("map17", "fortress", GRID, levelName="The Eye of the Storm", levelZoom=0.75, weather="",
-                  backgroundImageBack="bkg5Back.png", backgroundImageFront="bkg5Front.png")
-    level.put("Player", "P", name="start")
-    level.fill("Trigger", (1, 4, 5, 3), script="map17/arrival")
-    level.put("Chest", "C", itemType="PistolWeapon")
-    level.put("Checkpoint", "K", size=(1, 2))
-    level.put("HPItem", "H")
-    level.put("Coin", "c")
+    level = CampaignLevel(17, "fortress", GRID, TITLE, levelZoom=0.75, weather="",
+                          backgroundImageBack="bkg5Back.png", backgroundImageFront="bkg5Front.png")
+    level.cinematic((3, 4), "rocket")
 
     level.put("InternalDoor", "D", size=(1, 3), name="gate", activated=True)
-    level.put("Trigger", "A", size=(1, 15), script="map17/duel")
+    level.put("Trigger", "A", size=(1, 15), script="duel")
     level.put("Professor", "B", name="Professor", hp=160, serializable=False)
     for mark in "123":
         level.put("Waypoint", mark, name=f"perch{mark}")
@@ -47,9 +44,9 @@ def make(out):
     level.put("Respawner", "R", objectTypeToCreate="HPItem", delay=15)
 
     level.put("Waypoint", "W", name="shrine")
-    level.put("Sensei", "S", name="Sensei")
-    level.put("Tinkerer", "T", name="Tinkerer")
-    level.put("Guard", "G", name="Guard")
+    level.person("Sensei", "S")
+    level.person("Tinkerer", "T")
+    level.person("Guard", "G")
     level.put("Tree", "Y")
     level.put("Flowers", "f")
     level.effect("CameraFlashes", (66, 5, 18, 4))
@@ -63,8 +60,6 @@ def make(out):
 
 
 def write_texts(out):
-    out.text("The Eye of the Storm", "The Eye of the Storm", "L'œil de la tempête", "L'occhio della tempesta",
-             "Das Auge des Sturms", "El ojo de la tormenta", "Око бури", "폭풍의 눈", "嵐の目", "風暴之眼", "风暴之眼")
     out.text("duel.taunt", "A stowaway! You have broken every machine I own. Do you know what brass costs?",
              "Un passager clandestin ! Tu as cassé toutes mes machines. Sais-tu ce que coûte le laiton ?",
              "Un clandestino! Hai rotto tutte le mie macchine. Sai quanto costa l'ottone?",

@@ -1,3 +1,4 @@
+from .campaign import CampaignLevel
 from .level import Level
 
-__all__ = ["Level"]
+__all__ = ["CampaignLevel", "Level"]

@@ -1,14 +1,8 @@
 require "moves"
 
-local function openChest(x)
-    use(x)
-    wait(1.5)
-    jumpTo(x)
-end
-
 stretch(function()
     runTo(5.5)
-    openChest(7.5)
+    jumpTo(5.5)
     runTo(18.5)
     jumpTo(21.5)
     runTo(22.8)
@@ -44,7 +38,6 @@ stretch(function()
 end)
 
 stretch(function()
-    openChest(100.5)
     runTo(104)
     doubleJumpTo(111)
     runTo(114)

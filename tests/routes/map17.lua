@@ -2,9 +2,8 @@ require "moves"
 
 stretch(function()
     runTo(6.5)
-    use(8.5)
-    wait(1.5)
-    jumpTo(8.5)
+    jumpTo(6.5)
+    drawPistol()
     runTo(13.5)
 end)
 

@@ -237,6 +237,25 @@ function use(place)
     tap("action")
 end
 
+-- Takes the first weapon of the inventory, by way of the pause menu.
+function drawPistol()
+    if me().weapon == "PistolWeapon" then return end
+    letGo()
+    for _, name in ipairs({"pause", "left", "jump", "jump", "pause"}) do
+        tap(name)
+        wait(0.6)
+    end
+    if me().weapon ~= "PistolWeapon" then fail("could not draw the pistol") end
+end
+
+-- Opens it and takes what comes out.
+function openChest(place)
+    local x = xOf(place)
+    use(x)
+    wait(1.5)
+    jumpTo(x)
+end
+
 function waitForBeamToEnd(laser)
     waitUntil(function() return objects(laser)[1].on end)
     waitUntil(function() return not objects(laser)[1].on end)
