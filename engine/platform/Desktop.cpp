@@ -44,8 +44,24 @@ void handleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
     }
 }
 
+bool isPress(const SDL_Event& event) {
+    return (event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_CONTROLLERBUTTONDOWN ||
+           event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
+}
+
+bool isRelease(const SDL_Event& event) {
+    return event.type == SDL_KEYUP || event.type == SDL_CONTROLLERBUTTONUP || event.type == SDL_MOUSEBUTTONUP ||
+           event.type == SDL_FINGERUP;
+}
+
 void handleEvents(Runtime& runtime, Devices& devices) {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    bool pressed = false;
+    SDL_PumpEvents();
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
+        // The game looks at its keys once a frame, so a release waits until a frame has seen the press.
+        if (pressed && isRelease(event)) return;
+        pressed = pressed || isPress(event);
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         if (event.type == SDL_QUIT) stage().quit();
         if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window, runtime);
         devices.handle(event);

@@ -22,7 +22,7 @@ void GamepadMenu::update(float dt) {
     // Only a fresh press chooses: the player may have paused in the middle of a jump or a burst.
     const bool chooseHeld = input.getShootInput() || input.getJumpInput() != 0.0f;
     const bool choosing = !std::exchange(chooseWasHeld, chooseHeld) && chooseHeld;
-    if (!menuEnabled) return;
+    if (!menuEnabled || engine::input().isBlocked()) return;
 
     elapsed += dt;
     if (!input.isUsingGamePad()) return selectOptionHighLighted(k_noOption);

@@ -30,6 +30,7 @@ constexpr float k_walkSeconds = 6.0f;
 constexpr float k_headStart = 0.25f;  // of whoever is chased
 
 constexpr float k_cloudsY = 0.6f;  // of the visible height
+constexpr Color3 k_sunsetTint{190, 105, 165};
 constexpr float k_titleStartScale = 300.0f;
 constexpr float k_introEaseRate = 0.8f;
 constexpr float k_paradeEaseRate = 0.9f;
@@ -89,24 +90,32 @@ Sprite* createMarcher(const Actor& actor, const March& march) {
 
 }
 
-TitlePicture::TitlePicture() : background(createPixelArt("Menus/mainMenuBkg.png")) {
+TitlePicture::TitlePicture() : foreground(Node::create()) {
     const Rect screen = stage().getVisibleRect();
+    Sprite* background = createPixelArt("Menus/mainMenuBkg.png");
     gui::scaleToCover(background, screen.size);
     background->setPosition(screen.center());
     addChild(background);
+
+    foreground->setContentSize(background->getContentSize());
+    foreground->setScale(background->getScale());
+    foreground->setPosition(background->getBoundingBox().origin);
+    addChild(foreground, 1);
     addTitle();
 
     Node* clouds = CloudsNode::create();
     clouds->setPosition(screen.at({0.0f, k_cloudsY}));
+    clouds->setCascadeColor(true);
+    clouds->setColor(k_sunsetTint);
     addChild(clouds);
 
     random::seedFromClock();
-    ninjaPosition = background->getContentSize().at({k_offLeft, 0.5f});
+    ninjaPosition = foreground->getContentSize().at({k_offLeft, 0.5f});
     resetNinja();
 }
 
 void TitlePicture::addTitle() {
-    const Size area = background->getContentSize();
+    const Size area = foreground->getContentSize();
     glint = Material::create(programs::get("FlickeringProgram", "Flickering.frag"));
     glint->set("u_color", Color4F{});
     glint->set("u_ctime", 0.0f);
@@ -120,9 +129,9 @@ void TitlePicture::addTitle() {
         act::sequence({act::delay(k_impactAt - k_bulletFlight),
                        act::easeOut(act::moveTo(k_bulletFlight, area.at(k_titlePosition)), k_introEaseRate),
                        act::call([] { playSound("sounds/Explosion4.wav"); })}));
-    background->addChild(bullet);
+    foreground->addChild(bullet);
 
-    Sprite* title = gui::addAt(background, createPixelArt("Menus/title.png"), k_titlePosition);
+    Sprite* title = gui::addAt(foreground, createPixelArt("Menus/title.png"), k_titlePosition);
     title->setScale(k_titleStartScale * bullet->getScale());
     title->setOpacity(0);
     title->runAction(act::easeInOut(act::scaleTo(k_impactAt, bullet->getScale()), k_introEaseRate));
@@ -145,7 +154,7 @@ void TitlePicture::advance(float dt) {
 
 void TitlePicture::resetNinja() {
     const Companion& companion = k_companions[random::below(std::size(k_companions))];
-    const Size area = background->getContentSize();
+    const Size area = foreground->getContentSize();
     const float heading = ninjaPosition.x < 0.0f ? 1.0f : -1.0f;
 
     March march{.from = {ninjaPosition.x, k_groundY * area.height},
@@ -162,7 +171,7 @@ void TitlePicture::resetNinja() {
         march.bob = k_bobHeight * area.height;
     }
     Sprite* ninja = createMarcher(companion.flies ? k_flyingHero : k_runningHero, march);
-    background->addChild(ninja);
+    foreground->addChild(ninja);
     ninjaPosition = march.to;
     paradeTimer = march.wait + march.seconds;
 
@@ -172,5 +181,5 @@ void TitlePicture::resetNinja() {
     march.from += offset;
     march.to += offset;
     march.seconds -= lead * k_headStart;
-    background->addChild(createMarcher(companion.actor, march));
+    foreground->addChild(createMarcher(companion.actor, march));
 }

@@ -17,7 +17,7 @@ private:
     void addTitle();
     void resetNinja();
 
-    engine::Ref<engine::Sprite> background;
+    engine::Ref<engine::Node> foreground;  // in the background picture's space, but before the clouds
     engine::Ref<engine::Material> glint;
     engine::Vec2 ninjaPosition;  // where the last parade ends
     float paradeTimer = 0.0f;    // seconds until it does
