@@ -1,9 +1,7 @@
 """The chapter list: the levels that can be played against the clock. A mission ends when no boss is left."""
 
-
-def mission(level, two_stars, three_stars, unlocked=False):
-    return {"map": f"{level}.tmx", "unlocked": unlocked, "stars": 0, "bestTime": 0.0,
-            "2StarsTime": two_stars, "3StarsTime": three_stars}
+# The level, and the seconds within which it gives two stars and three.
+MISSIONS = [("map5", 90, 50), ("map8", 120, 70), ("map11", 100, 55), ("map14", 150, 90), ("map17", 120, 70)]
 
 
 def make(out):
@@ -11,5 +9,7 @@ def make(out):
         "name": "Brassquall",
         "description": "From the bamboo forest to the fortress.",
         "image": "bkgs/blurredbkg0Back.png",
-        "levels": [mission("map0", 60, 30, unlocked=True)],
+        "levels": [{"map": f"{level}.tmx", "unlocked": index == 0, "stars": 0, "bestTime": 0.0,
+                    "2StarsTime": two_stars, "3StarsTime": three_stars}
+                   for index, (level, two_stars, three_stars) in enumerate(MISSIONS)],
     }]})

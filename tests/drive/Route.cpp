@@ -50,6 +50,7 @@ void pushObject(lua_State* lua, const GameObject& object) {
     setField(lua, "y", object.getWorldPos().y);
     setField(lua, "vx", velocity.x);
     setField(lua, "vy", velocity.y);
+    setField(lua, "angle", object.getMainBody() ? object.getMainBody()->GetAngle() : 0.0f);
     setField(lua, "life", object.life);
     setField(lua, "dead", object.deadFlag);
     setField(lua, "enabled", object.enable);

@@ -1,10 +1,5 @@
 require "moves"
 
-local function board(x)
-    use(x)
-    waitUntil(function() return me().driving end, 2)
-end
-
 -- Sets down on a pad and steps out.
 local function alight(x, floor)
     floatTo(x, floor + 1)

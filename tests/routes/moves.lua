@@ -5,7 +5,7 @@
 --   press(key), release(key)  "left", "right", "up", "down", "jump", "shoot", "action", "pause"
 --   frame()                   runs one frame
 --   game()                    {scene, level, time, fading, listening, dialog, frozen}
---   objects(nameOrClass)      a list of {class, name, x, y, vx, vy, life, dead, enabled, on, flipped}; a masher adds extension
+--   objects(nameOrClass)      a list of {class, name, x, y, vx, vy, angle, life, dead, enabled, on, flipped}; a masher adds extension
 --   me()                      the same of the player, or of what he drives, with {driving, onFloor, onWall, onStairs,
 --                             swimming, oxygen, weapon, ammo}; nil outside a level
 --   solid(x, y)               whether that cell is ground
@@ -147,6 +147,8 @@ end
 
 local function grounded() return me().onFloor or me().swimming or me().driving end
 
+local function clinging() return me().onWall and not me().onFloor and me().vy <= 0 end
+
 local function isAt(place) return math.abs(xOf(place) - me().x) < 2 * CLOSE_ENOUGH end
 
 local jumpFrames = 0
@@ -157,15 +159,17 @@ function hop(start, keep)
     if held.jump then key("jump", jumpFrames < TAKE_OFF_FRAMES or keep and me().vy > 0.5) else key("jump", start) end
 end
 
--- Runs or drives there, dropping off ledges and hopping up steps on the way.
+local function stride(place)
+    local m = me()
+    local gap = xOf(place) - m.x
+    local stepAhead = not m.driving and math.abs(gap) > 0.45 and solid(m.x + (gap > 0 and 0.7 or -0.7), m.y)
+    steer(place)
+    hop(stepAhead and (grounded() or clinging()), stepAhead)
+end
+
+-- Runs there, dropping off ledges and climbing steps and walls on the way.
 function runTo(place, seconds)
-    repeatUntil(function() return isAt(place) and grounded() end, function()
-        local m = me()
-        steer(place)
-        local ahead = m.x + (xOf(place) > m.x and 0.7 or -0.7)
-        local stepAhead = not m.driving and math.abs(xOf(place) - m.x) > 0.45 and solid(ahead, m.y)
-        hop(stepAhead and grounded(), stepAhead)
-    end, seconds)
+    repeatUntil(function() return isAt(place) and grounded() end, function() stride(place) end, seconds)
     key("jump", false)
     stop()
 end
@@ -184,7 +188,11 @@ end
 
 -- Steers through the air until he stands or swims.
 function landAt(place)
-    repeatUntil(grounded, function() steer(place) end)
+    repeatUntil(grounded, function()
+        steer(place)
+        hop(clinging() and not isAt(place), true)
+    end)
+    key("jump", false)
     stop()
 end
 
@@ -207,8 +215,7 @@ function scaleWall(side, y)
     key(other, false)
     key(side, true)
     repeatUntil(function() return me().y > y end, function()
-        local m = me()
-        hop(m.onFloor or m.onWall and m.vy <= 0, true)
+        hop(me().onFloor or clinging(), true)
     end)
     key("jump", false)
     stop()
@@ -235,6 +242,48 @@ end
 function use(place)
     runTo(place)
     tap("action")
+end
+
+local TARGETS = {"SimplePatroller", "JumperEnemy", "Slime", "Penguin", "Bee", "Bat", "Spider", "GreenBall",
+                 "TripleCannon", "ComplexPatroller", "DestructibleBrick"}
+local GUN_RANGE = 6
+
+local function targetAhead(place)
+    local m = me()
+    local direction = xOf(place) > m.x and 1 or -1
+    for _, class in ipairs(TARGETS) do
+        for _, enemy in ipairs(objects(class)) do
+            local ahead = (enemy.x - m.x) * direction
+            local inLine = ahead > 0 and ahead < GUN_RANGE and math.abs(enemy.y - m.y) < 0.6
+            for step = 0, inLine and ahead or -1, 0.5 do inLine = inLine and not solid(m.x + step * direction, m.y) end
+            if inLine and enemy.enabled and not enemy.dead then return enemy end
+        end
+    end
+end
+
+-- Runs there, stopping to shoot whatever stands in the way.
+function fightTo(place)
+    repeatUntil(function() return isAt(place) and grounded() end, function()
+        local enemy = me().onFloor and me().weapon and targetAhead(place)
+        key("shoot", enemy and true)
+        if not enemy then return stride(place) end
+        stop()
+        face(enemy.x)
+    end, 2 * PATIENCE)
+    letGo()
+end
+
+-- Drives there no faster than `speed`, and stops.
+function driveTo(x, speed)
+    repeatUntil(function() return math.abs(x - me().x) < 1 and math.abs(me().vx) < 1 end, function()
+        steerAxis("left", "right", math.max(-speed, math.min(speed, 1.5 * (x - me().x))) - me().vx)
+    end)
+    stop()
+end
+
+function board(place)
+    use(place)
+    waitUntil(function() return me().driving end, 2)
 end
 
 -- Takes the first weapon of the inventory, by way of the pause menu.
@@ -274,6 +323,13 @@ function kill(name, each, seconds)
         if each and find(name) then each(find(name)) end
     end, seconds)
     key("shoot", false)
+end
+
+-- Once the wreck has burnt out and the gate is open.
+function leaveArena(checkpoint)
+    letGo()
+    waitUntil(function() return #objects("boss") == 0 end)
+    runTo(checkpoint)
 end
 
 -- Uses the door that ends the level, and waits for the next.

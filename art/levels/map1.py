@@ -1,0 +1,74 @@
+"""The road through the bamboo and its gatehouse: a pistol, the first machines, and three locks."""
+
+from mapmaker import CampaignLevel
+
+GRID = r"""
+#                                                                        ######                                         ###                                #
+#                                                                        ######          ############################## ###                                #
+#                                                                        ######        ####################################                                #
+#                                                                           r          ####################################                                #
+#                                                                           r          ...........#....L..#.............###                                #
+#                                                                          crc         ......L....#.......#....k..L.....###                                #
+#                                                                           r          ...........#...u...#.............###                                #
+#                                                                           r          ..............===......===.......###                                #
+#                                                                     H   c  c       H .................................###                                #
+#                                                             T n b              f K   .d..o...s..D.......F..........G..###                                #
+#                                                         l##############  ==  ############################################             e                  #
+#                            c c                          l##############      ############################################               cccc     e       #
+#                                       H  c c c          l##############      ############################################               ====             #
+#                                  iT K             f j   l##############      ############################################               |  |             #
+#                          c     c########wwwwwwww#######################      ############################################               |  |             #
+#  P fa  C  T  ## n b  f ##  ^^ n ########        #######################^^^^^^############################################   g f  K  T   |  |j  n     E   #
+##########################################^^^^^^^^##########################################################################################################
+############################################################################################################################################################
+############################################################################################################################################################
+############################################################################################################################################################
+"""
+TITLE = ("The Bamboo Road", "La route des bambous", "La via dei bambù", "Der Bambusweg", "El camino de bambú",
+         "Бамбуковая дорога", "대나무 길", "竹の道", "竹林道", "竹林道")
+CHEST = ("Ninja", "Clockwork beetles ahead. The sensei's old chest should help: C opens it.",
+         "Des scarabées mécaniques. Le vieux coffre du senseï va m'aider : C l'ouvre.",
+         "Scarabei meccanici. Il vecchio baule del sensei mi aiuterà: C lo apre.",
+         "Uhrwerkkäfer voraus. Die alte Truhe des Sensei hilft sicher: C öffnet sie.",
+         "Escarabajos mecánicos. El viejo cofre del sensei me ayudará: C lo abre.",
+         "Впереди заводные жуки. Поможет старый сундук сэнсэя: C откроет его.",
+         "태엽 딱정벌레다. 사부님의 낡은 상자가 도움이 되겠지. C로 열자.", "ぜんまい虫がいる。師匠の古い箱が役立つはずだ。Cで開けよう。",
+         "前面有發條甲蟲。師父的舊箱子應該有用：按 C 打開。", "前面有发条甲虫。师父的旧箱子应该有用：按 C 打开。")
+PISTOL = ("A pistol that never runs dry. X fires.", "Un pistolet inépuisable. X pour tirer.",
+          "Una pistola inesauribile. X per sparare.", "Eine Pistole, die nie leer wird. X feuert.",
+          "Una pistola inagotable. X para disparar.", "Пистолет с вечным запасом. Огонь: X.", "탄이 떨어지지 않는 권총. X로 발사.",
+          "弾の尽きない拳銃だ。Xで撃つ。", "永不缺彈的手槍。按 X 射擊。", "永不缺弹的手枪。按 X 射击。")
+PLATE = ("Ninja", "That plate holds the gate open. A crate would do: C lifts it, X throws it.",
+         "Cette dalle tient la porte ouverte. Une caisse suffira : C la soulève, X la lance.",
+         "Quella piastra tiene aperto il cancello. Basta una cassa: C la solleva, X la lancia.",
+         "Die Platte hält das Tor offen. Eine Kiste genügt: C hebt sie, X wirft sie.",
+         "Esa placa mantiene la puerta abierta. Basta una caja: C la levanta, X la lanza.",
+         "Плита держит ворота открытыми. Сгодится ящик: C поднять, X бросить.",
+         "저 발판이 문을 열어 두는군. 상자면 되겠어. C로 들고 X로 던진다.", "あの板で門が開く。木箱を載せよう。Cで持ち、Xで投げる。",
+         "那塊踏板能讓門開著。用木箱就行：按 C 舉起，按 X 丟出。", "那块踏板能让门开着。用木箱就行：按 C 举起，按 X 扔出。")
+
+
+def make(out):
+    level = CampaignLevel(1, "forest", GRID, TITLE)
+    level.talk("a", CHEST)
+    level.chest("C", "PistolWeapon", PISTOL)
+    level.put("SimplePatroller", "b")
+    level.put("JumperEnemy", "j")
+    level.put("Bee", "e")
+    level.fill("Bridge", "w")
+    level.fill("Ladder", "l")
+    level.fill("Rope", "r")
+
+    level.talk("d", PLATE)
+    level.put("Crate", "o", destructible=False)
+    level.put("PressurePlate", "s", size=(1, 0.25), linkedTo=level.put("InternalDoor", "D", size=(1, 3), activated=False))
+    level.put("Button", "u", linkedTo=level.put("InternalDoor", "F", size=(1, 3), activated=False))
+    level.put("Key", "k", name="Key")
+    level.put("LockedDoor", "G", size=(2, 2), keyName="Key", linkedTo=level.put("TeleporterDoor", "g", size=(2, 2)))
+
+    for profile, mark in (("Tree", "T"), ("Flowers", "f"), ("Fern", "n"), ("Bird", "i")):
+        level.put(profile, mark)
+    level.light("L")
+    level.room((0, 0, 122, 20))
+    level.room((122, 0, 34, 20))
+    level.write(out)

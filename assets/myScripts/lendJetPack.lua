@@ -1,0 +1,3 @@
+function onPlayerEnter()
+    if not hasItemWithName("Jet pack") then equipItemWithID(createObject("JetPack"):getID()) end
+end

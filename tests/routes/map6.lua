@@ -1,0 +1,34 @@
+require "moves"
+
+stretch(function()
+    drawPistol()
+    fightTo(40.5)
+end)
+
+stretch(function()
+    for _, hop in ipairs({{44.5, 47.7}, {49.5, 52.7}, {54.5, 57.7}, {59.5, 62.7}, {64.5, 67}}) do
+        runTo(hop[1])
+        jumpTo(hop[2])
+    end
+    runTo(69.5)
+end)
+
+stretch(function()
+    repeatUntil(function() return me().y > 16.5 end, function() steer(77) end)
+    landAt(81)
+    runTo(83.5)
+end)
+
+stretch(function()
+    openChest(89.5)
+    runTo(94.3)
+    waitUntil(function() return not find("Yeti") or find("Yeti").x < 98.5 end)
+    kill("Yeti")
+    wait(6)
+    drawPistol()
+    runTo(104.6)
+    for _, x in ipairs({108.5, 112.5, 116.5, 120.5, 123.5}) do doubleJumpTo(x) end
+    doubleJumpTo(127)
+    fightTo(141)
+    leaveBy("exit")
+end)
