@@ -134,7 +134,7 @@ def animations(out):
         "double_jump": (0.04, somersault() * 2 + [pose(RISE)]),
         "fall": (0.08, [pose(FLAIL), pose(DROP)]),
         "land": (0.08, [pose(CROUCH, BLINK, duck=2), pose(BREATHE, duck=1)]),
-        "climb": (0.12, [pose(body, lean=1) for body in CLING]),
+        "climb": (0.12, [pose(body).shifted(-2, 0) for body in CLING]),
         "swim": (0.14, swim()),
         "hurt": (0.08, [pose(FLAIL, WINCE, lean=-1), pose(DROP, WINCE, lean=-1)]),
         "push": (0.14, [pose(body, WINCE, lean=-2, duck=2) for body in PUSH]),
