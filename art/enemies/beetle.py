@@ -47,5 +47,5 @@ def beetle(step):
 
 def make(out):
     walk = out.animation("beetleWalk", 0.1, [standing(beetle(step), RADIUS) for step in range(4)])
-    out.profile("SimplePatroller", foe(20, drops=1, radius=RADIUS, speed=2.0, damage=15, canFall=False),
+    out.profile("SimplePatroller", foe(10, drops=1, radius=RADIUS, speed=2.0, damage=15, canFall=False),
                 sprite="beetleWalk0.png", animations=[walk])

@@ -61,5 +61,5 @@ def slide(step):
 def make(out):
     walk = out.animation("penguinWalk", 0.12, [standing(waddle(step), RADIUS) for step in range(4)])
     dash = out.animation("penguinSlide", 0.07, [standing(slide(step), RADIUS) for step in range(3)])
-    out.profile("Penguin", foe(20, drops=1, radius=RADIUS, speed=1.2, damage=15, blood=True, canFall=False),
+    out.profile("Penguin", foe(10, drops=1, radius=RADIUS, speed=1.2, damage=15, blood=True, canFall=False),
                 sprite="penguinWalk0.png", animations=[walk, dash])

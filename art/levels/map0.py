@@ -37,7 +37,7 @@ GRID = r"""
 TITLE = ("The Silent Shrine", "Le sanctuaire muet", "Il santuario muto", "Der stille Schrein", "El santuario mudo",
          "Умолкшее святилище", "고요한 신전", "静まる社", "寂靜的神社", "寂静的神社")
 ERRAND = [
-    ("Sensei", "Brass machines came in the night and stole the storm from our shrine. No storm, no rain. (Press X)",
+    ("Sensei", "Brass machines came in the night and stole the storm from our shrine. No storm, no rain. (X: next)",
      "Des machines de laiton ont volé cette nuit la tempête du sanctuaire. Sans elle, pas de pluie. (Touche X)",
      "Stanotte macchine d'ottone hanno rubato la tempesta del santuario. Senza, niente pioggia. (Premi X)",
      "Messingmaschinen haben nachts den Sturm aus dem Schrein gestohlen. Ohne Sturm kein Regen. (Drücke X)",

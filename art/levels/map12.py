@@ -13,10 +13,10 @@ GRID = r"""
 #                                                            ####                  ####                              ####            ####           ############
 #                                                            ####                  ####                              ####            ####           ...........#
 #                                                            ####                  ####                              ####            ####           ....L......#
-#    L                   c              L                     BB  L                 BB  L           L                 BB  L           BB            ...........#
-#                  c   c   c                                  BB                    BB                                BB              BB     H      ...........#
-#                c   c                     H        c c c c   BB  c   c   c   c     BB         H            c c c c   BB  c   c   c   BB            ......E....#
-#  P                 ===            K a  G      T       b   X BB      g    b  n   X BB    S      K      T        b  X BB      g  n  X BB   #####################
+#    L                   c              L                     WW  L                 WW  L           L                 WW  L           WW            ...........#
+#                  c   c   c                                  WW                    WW                                WW              WW     H      ...........#
+#                c   c                     H        c c c c   WW  c   c   c   c     WW         H            c c c c   WW  c   c   c   WW            ......E....#
+#  P                 ===            K a  G      T       b   X WW      g    b  n   X WW           K      T        b  X WW      g  n  X WW   #####################
 ###########   ====   | |   ====   ##############################################################################################################################
 ###########                       ##############################################################################################################################
 ###########        h      h       ##############################################################################################################################
@@ -55,7 +55,7 @@ def make(out):
     level.put("SimplePatroller", "b")
     level.put("ShieldSoldier", "g", flipped=1)
     level.put("Cannon", "n")
-    level.put("ExplosiveCrate", "S")
+    level.put("DestructibleBrick", "W", hp=2)  # one blast clears a way
     level.light("L", reach=4.9)
-    level.room()
+    level.room((0, 2, 160, 18))
     level.write(out)

@@ -16,9 +16,9 @@ GRID = r"""
 #                  ##                          ##                    #
 #                  ##                   b      ##                    #
 #              L   ##          1     2         ##              L     #
-#                  ..             3            ..                    #
+#                  ..     +       3            ..                    #
 #           H      ..    ===             ===   ..   H                #
-#  P J   a    K    .[  !                     + ].     K   v      E   #
+#  P J   a    K    .[  !                       ].     K   v      E   #
 ######################################################################
 ######################################################################
 ######################################################################
@@ -42,5 +42,4 @@ def make(out):
     level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
     level.cinematic("v", "helicopter")
     level.light("L", reach=4.9)
-    level.room()
     level.write(out)

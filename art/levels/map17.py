@@ -35,7 +35,7 @@ def make(out):
                           backgroundImageBack="bkg5Back.png", backgroundImageFront="bkg5Front.png")
     level.cinematic((3, 4), "rocket")
 
-    level.put("InternalDoor", "D", size=(1, 3), name="gate", activated=True)
+    level.put("InternalDoor", "D", size=(1, 3), name="gate", activated=True, script="bossEntry")
     level.put("Trigger", "A", size=(1, 15), script="duel")
     level.put("Professor", "B", name="Professor", hp=160, serializable=False)
     for mark in "123":

@@ -63,7 +63,7 @@ def make(out):
     level.put("Hammer", "h", shift=(0, -0.3))
     level.put("SpikeBlock", "z")
 
-    level.fill("Lava", "R", name="flood")
+    level.fill("Lava", "R", name="flood", serializable=False)
     level.put("Trigger", "!", size=(1, 27), script="flood")
     level.fill("OneSidedPlatform", "-")
     level.light("L", reach=8, maxBrightness=0.6)

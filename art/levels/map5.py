@@ -44,5 +44,4 @@ def make(out):
     level.arena("MechBoss", "b", hp=500)
     level.cinematic("v", "telepor")
     level.light("L", reach=9, maxBrightness=0.6)
-    level.room()
     level.write(out)

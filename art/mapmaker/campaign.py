@@ -16,7 +16,7 @@ class CampaignLevel(Level):
     def __init__(self, number, setting, grid, title, **properties):
         super().__init__(f"map{number}", setting, grid, levelName=title[0], **properties)
         self.texts = {title[0]: title}
-        self.put("Player", "P", name="start", **({"script": "sidearm"} if number >= FIRST_ARMED_LEVEL else {}))
+        self.put("Player", "P", name="Player", **({"script": "sidearm"} if number >= FIRST_ARMED_LEVEL else {}))
         if number < LAST_LEVEL:
             self.put("ExitDoor", "E", size=(2, 2), name="exit", levelConnectedName=f"map{number + 1}.tmx")
         self._put_if_marked("Checkpoint", "K", size=(1, 2))
@@ -55,8 +55,13 @@ class CampaignLevel(Level):
         self.put("Chest", at, itemType=item, **properties)
 
     def arena(self, boss, at, **properties):
-        """A boss that sleeps until the player passes "!", between the gates "[" and "]". Health grows back at "+"."""
-        self.put("InternalDoor", "[", size=(1, 3), name="gateIn", activated=True)
+        """A boss that sleeps until the player passes "!", between the gates "[" and "]", which also part the level
+        into its rooms. Health grows back at "+"."""
+        (left, _), (right, _) = self._cells("[") + self._cells("]")
+        self.room((0, 0, left, self.grid.height))
+        self.room((left, 0, right + 1 - left, self.grid.height), music="bossTheme.mp3")
+        self.room((right + 1, 0, self.grid.width - right - 1, self.grid.height))
+        self.put("InternalDoor", "[", size=(1, 3), name="gateIn", activated=True, script="bossEntry")
         self.put("InternalDoor", "]", size=(1, 3), name="gateOut", activated=False, script="bossGate")
         self._gateway("!", "bossArena", "arena")
         self.put("Respawner", "+", objectTypeToCreate="HPItem", delay=15)

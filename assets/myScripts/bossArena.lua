@@ -1,4 +1,4 @@
--- On a trigger inside an arena: shuts "gateIn" behind the player, shows him the "boss" and wakes it.
+-- On a trigger inside an arena: shows the player the "boss" and wakes it.
 local PAN_SECONDS = 1.2
 
 local begun = false
@@ -8,8 +8,6 @@ local function boss() return getObjectFromName("boss") end
 function onPlayerEnter()
     if begun or not boss() then return end
     begun = true
-    switchObject("gateIn")
-    fadeInBackgroundMusic("bossTheme.mp3", true)
     cutscene(function()
         local x, y = GameObjectBridge:new(getPlayerId()):getPos()
         local bossX, bossY = boss():getPos()
@@ -21,6 +19,5 @@ function onPlayerEnter()
     end)
     followPlayer()
     waitUntil(function() return not boss() end)
-    switchObject("gateIn")
     fadeOutAndStopBackgroundMusic()
 end

@@ -68,7 +68,7 @@ local function celebrate()
 end
 
 function onPlayerEnter()
-    switchObject("gate")
+    if not professor() then return end
     cutscene(function()
         local x, y = ninja():getPos()
         local bossX, bossY = professor():getPos()

@@ -10,6 +10,8 @@
 #include "core/GameObjectManager.h"
 #include "core/InputManager.h"
 #include "core/Inventory.h"
+#include "enemies/bosses/MegaBotBoss.h"
+#include "enemies/bosses/TankBoss.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "level/LevelGrid.h"
@@ -56,6 +58,8 @@ void pushObject(lua_State* lua, const GameObject& object) {
     setField(lua, "enabled", object.enable);
     setField(lua, "on", object.isTurnOn());
     setField(lua, "flipped", object.flipped);
+    if (const auto* tank = dynamic_cast<const TankBoss*>(&object)) setField(lua, "markX", tank->getLaserTargetPos().x);
+    if (const auto* bot = dynamic_cast<const MegaBotBoss*>(&object)) setField(lua, "markX", bot->getTargetPos().x);
     if (const auto* masher = dynamic_cast<const Masher*>(&object)) setField(lua, "extension", masher->getExtension());
 }
 

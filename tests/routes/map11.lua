@@ -5,15 +5,10 @@ stretch(function()
     runTo(15.5)
 end)
 
--- On the lower platform the beam passes under him, and he never stays where the lightning was aimed.
-local function pace()
-    if me().y < 5.5 then return jumpTo(25) end
-    steer(game().time % 2.4 < 0.8 and 24.5 or 24.5 + 3 * (game().time % 2.4 - 0.8))
-end
-
 stretch(function()
     runTo(25)
-    kill("boss", pace, 180)
+    jumpTo(25) -- up here the beam passes under him
+    kill("boss", keepOffTheMark(28.5, 25), 180)
     leaveArena(48.5)
 end)
 

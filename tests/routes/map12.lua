@@ -10,14 +10,17 @@ stretch(function()
 end)
 
 local function breach(wall)
-    driveTo(wall - 8, 4)
-    hold("right", 0.05)
     repeatUntil(function()
         for _, brick in ipairs(objects("DestructibleBrick")) do
             if math.abs(brick.x - wall) < 2 and brick.y < 9 then return false end
         end
         return true
-    end, function() tap("shoot") end)
+    end, function()
+        driveTo(wall - 9, 3)
+        hold("right", 0.3)
+        tap("shoot")
+        wait(0.8)
+    end)
 end
 
 local function leaveTank(x)

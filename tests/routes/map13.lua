@@ -30,7 +30,7 @@ stretch(function()
 end)
 
 stretch(function()
-    runTo(42.5)
+    runTo(43)
     wait(REFILL_SECONDS)
     flyTo(38.5, 35.5, 32)
     wait(REFILL_SECONDS / 2)

@@ -19,7 +19,7 @@ stretch(function()
     board(40.5)
     passUnder("Mine0", 62)
     passUnder("Mine1", 88)
-    doubleJumpTo(93)
+    tap("jump")
     runTo(97.5)
 end)
 

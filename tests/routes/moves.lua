@@ -5,7 +5,8 @@
 --   press(key), release(key)  "left", "right", "up", "down", "jump", "shoot", "action", "pause"
 --   frame()                   runs one frame
 --   game()                    {scene, level, time, fading, listening, dialog, frozen}
---   objects(nameOrClass)      a list of {class, name, x, y, vx, vy, angle, life, dead, enabled, on, flipped}; a masher adds extension
+--   objects(nameOrClass)      a list of {class, name, x, y, vx, vy, angle, life, dead, enabled, on, flipped};
+--                             a masher adds extension, and a boss that aims at a spot markX
 --   me()                      the same of the player, or of what he drives, with {driving, onFloor, onWall, onStairs,
 --                             swimming, oxygen, weapon, ammo}; nil outside a level
 --   solid(x, y)               whether that cell is ground
@@ -24,6 +25,7 @@ local TAKE_OFF_FRAMES = 4
 local ATTEMPTS = 5
 local FRAMES_BETWEEN_SHOTS = 150
 local SHOTS = os.getenv("ROUTE_SHOTS")
+local FRAMES_BETWEEN_PAGES = 30 -- a box takes nearly this long to close, and a press meanwhile would fire
 local KEYS = {"left", "right", "up", "down", "jump", "shoot", "action"}
 
 local held = {}
@@ -64,7 +66,7 @@ local function sitOut()
     for _, name in ipairs(KEYS) do release(name) end
     for count = 1, 120 * FPS do
         if not interrupted() then break end
-        if game().dialog and count % 12 == 0 then press("shoot") else release("shoot") end
+        if game().dialog and count % FRAMES_BETWEEN_PAGES == 0 then press("shoot") else release("shoot") end
         nextFrame()
     end
     if interrupted() then fail("the controls never came back") end
@@ -162,8 +164,10 @@ end
 local function stride(place)
     local m = me()
     local gap = xOf(place) - m.x
-    local stepAhead = not m.driving and math.abs(gap) > 0.45 and solid(m.x + (gap > 0 and 0.7 or -0.7), m.y)
+    local stepAhead = not m.driving and math.abs(gap) > 0.45 and solid(m.x + (gap > 0 and 0.7 or -0.7), m.y - (m.swimming and 0.7 or 0.25))
     steer(place)
+    key("up", m.swimming and stepAhead)
+    if m.swimming then return key("jump", stepAhead) end
     hop(stepAhead and (grounded() or clinging()), stepAhead)
 end
 
@@ -199,6 +203,12 @@ end
 -- One full jump: from a stand, 3.4 m up or 4 m across.
 function jumpTo(place)
     rise(place)
+    landAt(place)
+end
+
+-- Straight up past the edge of a platform, and then onto it.
+function jumpOnto(place)
+    rise(me().x)
     landAt(place)
 end
 
@@ -323,6 +333,19 @@ function kill(name, each, seconds)
         if each and find(name) then each(find(name)) end
     end, seconds)
     key("shoot", false)
+end
+
+-- For `kill`: stands at one of two places, and changes to the other when the boss aims at him.
+function keepOffTheMark(here, there)
+    return function(boss)
+        if math.abs(boss.markX - here) < math.abs(boss.markX - there) and math.abs(boss.markX - me().x) < 1.3 then
+            here, there = there, here
+        end
+        if not isAt(here) then
+            key("shoot", false)
+            runTo(here)
+        end
+    end
 end
 
 -- Once the wreck has burnt out and the gate is open.

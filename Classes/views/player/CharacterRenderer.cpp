@@ -23,6 +23,7 @@ constexpr int k_loopTag = 1;
 constexpr int k_scarfColumns = 10;
 constexpr int k_scarfRows = 2;
 constexpr float k_scarfSpacing = 0.09375f;
+constexpr float k_restingBreeze = 0.15f;
 constexpr float k_driftX = 0.07f;  // forces on the scarf under water
 constexpr float k_driftDown = 0.005f;
 constexpr float k_driftUp = 0.01f;
@@ -194,7 +195,9 @@ b2Vec2 CharacterRenderer::getScarfForce() const {
     if (character->underFluidSurface)
         return {engine::random::range(-k_driftX, k_driftX), engine::random::range(-k_driftDown, k_driftUp)};
     const WeatherSystem* weather = WeatherSystem::findInstance();
-    return weather ? b2Vec2(weather->getWind().x, weather->getWind().y) : b2Vec2_zero;
+    const b2Vec2 wind = weather ? b2Vec2(weather->getWind().x, weather->getWind().y) : b2Vec2_zero;
+    // In still air the scarf, which is longer than he is tall, would hang through the floor.
+    return wind != b2Vec2_zero ? wind : b2Vec2(owner->flipped ? k_restingBreeze : -k_restingBreeze, 0.0f);
 }
 
 void CharacterRenderer::update(float dt) {
