@@ -85,6 +85,29 @@ TUCK = grid("""
     ...U33....
 """)
 
+PORTRAIT = grid("""
+    .......bbbbbBB......
+    .....bbcccbbbBBB....
+    ....bbccbbbbBBBBB...
+    ...bbbcbbbbBBBBBBU..
+    rr.RrrprrrrylyrrrRR.
+    rRrRrrrrrrryyOrrRRR.
+    .rRbBBBUUUUUUUUUUUU.
+    rR.bBBtkkkssssskkkU.
+    R..bBBsswkkssswkksU.
+    ...bBBsswkksstwkksU.
+    ...BBBBtssstBBtsstU.
+    ...BBBBBBBBbbBBBBUU.
+    ....BBBBBBBBBBBBUU..
+    .....UUBBBBBBBUUU...
+    ....RrrUUUUUUUrrR...
+    ..bbRrprrrrrrrrRRBB.
+    .bcbbRRrrrrrrRRBBBBU
+    bbbBBrRRRRRRRBBBBBUU
+    bbBUrrRBBbBBBBBBUBUU
+    bBBUrRBBBBbBBBBBUBUU
+""")
+
 CARRYING_ARMS = grid("bbbs .UUt")
 
 
@@ -150,5 +173,6 @@ def make(out):
         "land": out.sound("sounds/land.wav", (noise(0.09).lowpass(700) + tone("sine", (130, 50), 0.09)).decay(3), -7),
     }
     out.profile("Player", {"type": "Character", "name": "Player", "hp": 100, "serializable": True},
+                portrait=out.frame("ninjaPortrait.png", PORTRAIT.outlined()),
                 sprite="player_idle0.png",
                 animations=animations(out), sounds=sounds)

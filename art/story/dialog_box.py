@@ -3,7 +3,7 @@ from kit import *
 
 ATLAS = "DialogBox/presets.plist"
 ZOOM = 3
-PAPER = (22, 18, 40, 235)
+PAPER = (26, 22, 46)
 
 ARROW = grid("lyyyO .lyO. ..O..")
 HAND = grid("""

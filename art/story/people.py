@@ -163,6 +163,7 @@ def make(out):
                                -1)
     out.profile("NPC", attributes, **looks)
 
+    out.text("Player", "Ninja", "Ninja", "Ninja", "Ninja", "Ninja", "Ниндзя", "닌자", "忍者", "忍者", "忍者")
     out.text("Sensei", "Sensei", "Senseï", "Sensei", "Sensei", "Sensei", "Сэнсэй", "사부", "師匠", "師父", "师父")
     out.text("Tinkerer", "Tinkerer", "Bricoleuse", "Inventrice", "Tüftlerin", "Inventora", "Мастерица", "발명가", "からくり師",
              "小工匠", "小工匠")

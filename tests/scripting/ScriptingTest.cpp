@@ -275,6 +275,31 @@ TEST_F(ScriptingTest, EachCinematicHoldsTheGameForItsTimeAndSignalsOnce) {
     EXPECT_EQ(dialog()->currentTextPage(), 1);
 }
 
+TEST_F(ScriptingTest, AScriptMayLeaveTheLevelStraightAfterACinematic) {
+    writeMap({.file = "next.tmx"});
+    start();
+    lua("runProcess(function() cinematic(cinematicType.secretLab) setMeta('k', 'v') saveCurrentGame() "
+        "loadMap('next.tmx', '') end)");
+    runSeconds(8.0f);
+    ASSERT_TRUE(runUntilNextLevel());
+    EXPECT_EQ(lua("return getMeta('k')"), "v");
+
+    lua("runProcess(function() cinematic(cinematicType.secretLab) goToAboutMenu() end)");
+    runSeconds(10.5f);
+    EXPECT_EQ(driver->sceneName(), "AboutMenu");
+    EXPECT_EQ(GameObjectManager::findInstance(), nullptr);
+}
+
+TEST_F(ScriptingTest, AHeldButtonIsOneUse) {
+    writeAsset("myScripts/test.lua", "function onUse() _G.uses = (uses or 0) + 1 end");
+    start({.objects = {{"Button", {3.5f, 1.5f}, {{"script", "test"}}}}});
+    for (int presses = 0; presses < 2; ++presses) {
+        runSeconds(0.3f);
+        hold(Key::Action, 0.5f);
+    }
+    EXPECT_EQ(lua("return uses"), "2");
+}
+
 TEST_F(ScriptingTest, QuittingDuringACinematicBringsNoManagerBack) {
     start();
     lua("runCinematic(cinematicType.rocket)");

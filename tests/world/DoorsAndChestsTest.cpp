@@ -123,7 +123,8 @@ TEST_F(DoorsAndChestsTest, ADoorCanLeadToAPositionInAnotherLevel) {
     runSeconds(0.5f);
     press(Key::Action);
     ASSERT_TRUE(runUntilNextLevel());
-    EXPECT_NEAR(player()->getWorldPos().x, 23.0f, 0.1f);
+    startFile("");  // to where the arrival was saved, before he fell
+    EXPECT_LT(b2Distance(player()->getWorldPos(), {23, 4}), 0.1f);
 }
 
 TEST_F(DoorsAndChestsTest, AChestGivesItsItemOnceEvenAcrossASave) {
