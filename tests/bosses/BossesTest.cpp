@@ -65,9 +65,9 @@ protected:
 
     void expectDeathThroes() {
         ASSERT_TRUE(await("DIE"));
-        runSeconds(2.1f);
+        runSeconds(2.25f);
         screenshot(std::string(boss->getClassName()) + "Dying");
-        runSeconds(2.7f);
+        runSeconds(2.55f);
         EXPECT_EQ(objects().bosses.size(), 1u);
         runSeconds(0.4f);
         screenshot("shattered");
@@ -266,7 +266,8 @@ TEST_F(BossTest, AMissileHomesOnThePlayerOrFliesStraightIfHeIsInvisible) {
     straight->hurt(0.0f, nullptr);
 
     player()->detectable = true;
-    spawn("Missile", {10, 6});
+    movePlayer({12.0f, 1.4f});
+    spawn("Missile", {6, 5});
     ASSERT_TRUE(runUntil([&] { return all<Missile>().empty(); }));
     runFrames(2);
     EXPECT_LT(player()->life, player()->maxLife);

@@ -18,7 +18,8 @@ public:
     const std::string& getAnimationName() const { return currentAnimation; }
 
 protected:
-    static constexpr int k_z = 1;
+    /// Level with the explosions, which come later and so are drawn in front of the wreck.
+    static constexpr int k_z = 0;
 
     /// Puts the nodes where the boss is, each frame.
     virtual void place() = 0;
