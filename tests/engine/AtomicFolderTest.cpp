@@ -1,8 +1,11 @@
 #include "engine/platform/AtomicFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <filesystem>
 
 #include "engine/platform/Files.h"
@@ -13,8 +16,8 @@ namespace {
 using engine::AtomicFolder;
 using Files = AtomicFolder::Files;
 
-/// After a death no later step reaches the disk either.
-enum class Fault { oneStepFails, processDies };
+/// On a full or read-only disk no later step succeeds either.
+enum class Fault { oneStepFails, diskFails, processIsKilled };
 
 class AtomicFolderTest : public testing::TestWithParam<Fault> {
 protected:
@@ -37,15 +40,29 @@ protected:
 
     /// Makes the change with a fault at one step and expects all of it or none. False when it has fewer steps.
     bool interrupt(const std::function<bool()>& change, const Files& expected, int step) {
+        if (GetParam() == Fault::processIsKilled) return killDuring(change, expected, step);
         const Files before = content();
         int left = step;
-        engine::files::setChangeGate(
-            [&](auto&) { return GetParam() == Fault::processDies ? left-- > 0 : left-- != 0; });
+        engine::files::setChangeGate([&](auto&) { return GetParam() == Fault::diskFails ? left-- > 0 : left-- != 0; });
         const bool succeeded = change();
         engine::files::setChangeGate({});
         EXPECT_EQ(content(), succeeded ? expected : before) << "fault at step " << step;
         EXPECT_TRUE(succeeded || left < 0);
         return left < 0;
+    }
+
+    bool killDuring(const std::function<bool()>& change, const Files& expected, int step) {
+        const Files before = content();
+        const pid_t child = fork();
+        if (child == 0) {
+            engine::files::setChangeGate([left = step](auto&) mutable { return left-- > 0 || raise(SIGKILL); });
+            _exit(change() ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status);
+        EXPECT_TRUE(content() == expected || (killed && content() == before)) << "killed at step " << step;
+        return killed;
     }
 
     bool interruptWrite(const Files& update, int step) {
@@ -93,9 +110,10 @@ TEST_P(AtomicFolderTest, RefusesNamesThatLeaveTheFolder) {
 }
 
 void PrintTo(Fault fault, std::ostream* out) {
-    *out << (fault == Fault::processDies ? "processDies" : "oneStepFails");
+    *out << std::array{"oneStepFails", "diskFails", "processIsKilled"}[static_cast<int>(fault)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, AtomicFolderTest, testing::Values(Fault::oneStepFails, Fault::processDies));
+INSTANTIATE_TEST_SUITE_P(Faults, AtomicFolderTest,
+                         testing::Values(Fault::oneStepFails, Fault::diskFails, Fault::processIsKilled));
 
 }

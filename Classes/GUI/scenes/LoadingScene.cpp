@@ -15,6 +15,7 @@ void LoadingScene::loadLevel(const std::string& levelName, bool campaign, const 
                              bool keepPosition, const b2Vec2& position, bool fade) {
     LevelManager::getInstance()->campaign = campaign;
     Scene* scene = Scene::createWith(make<LoadingScene>(levelName, spawnPointName, keepPosition, position));
+    stage().popToRootScene();  // it is the level that ends, not a cinematic over it
     stage().replaceScene(fade ? make<LoadingTransitionFade>(scene) : scene);
 }
 
