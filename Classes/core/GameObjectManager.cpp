@@ -129,7 +129,7 @@ void GameObjectManager::adopt(std::unique_ptr<GameObject> owned) {
 
     if (auto* character = dynamic_cast<Character*>(object)) player = character;
     if (auto* debris = dynamic_cast<DebrisManagerObject*>(object)) debrisManager = debris;
-    fluids.insert(dynamic_cast<Fluid*>(object));
+    if (auto* fluid = dynamic_cast<Fluid*>(object)) addFluid(fluid);
     bosses.insert(dynamic_cast<Boss*>(object));
     auto* light = dynamic_cast<LightGameObject*>(object);
     if (light && Box2dShadowEngine::findInstance()) Box2dShadowEngine::findInstance()->addLight(light);
@@ -151,8 +151,16 @@ void GameObjectManager::forget(GameObject* object) {
     if (object == player) player = nullptr;
     if (object == debrisManager) debrisManager = nullptr;
     if (object == particleObject) particleObject = nullptr;
-    fluids.erase(object);
+    if (auto* fluid = dynamic_cast<Fluid*>(object)) removeFluid(fluid);
     bosses.erase(object);
+}
+
+void GameObjectManager::addFluid(Fluid* fluid) {
+    fluids.insert(fluid);
+}
+
+void GameObjectManager::removeFluid(Fluid* fluid) {
+    fluids.erase(fluid);
 }
 
 void GameObjectManager::destroyBody(b2Body* body, bool tellOwner) {

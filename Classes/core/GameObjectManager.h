@@ -77,6 +77,8 @@ public:
     LevelGrid* getLevelGrid() const { return levelGrid.get(); }
     ExplosionManager* getExplosionManager() const { return explosionManager.get(); }
     const ObjectSet<Fluid>& getFluids() const { return fluids; }
+    void addFluid(Fluid* fluid);
+    void removeFluid(Fluid* fluid);
 
     /// Every object, in the order of the updates. A range-for survives objects being added and removed.
     const SafeList<std::unique_ptr<GameObject>>& getObjects() const { return objects; }

@@ -5,6 +5,10 @@
 using namespace engine;
 
 GamepadReader::GamepadReader(InputManagerDelegate* delegate) : delegate(delegate) {
+    registerControllerListener();
+}
+
+void GamepadReader::registerControllerListener() {
     input().addControllerListener(this);
 }
 

@@ -17,6 +17,7 @@ public:
     void onPointerTakesOver() override;
 
 private:
+    void registerControllerListener();
     /// Null leaves the game to the touch controls.
     void setController(engine::Controller* device);
     /// Whether the device is the adopted one. It is adopted when there is none.

@@ -85,7 +85,7 @@ void LanguageManager::loadFont(const std::string& code) {
     fontSizeBig = big.GetFloat();
 }
 
-std::string LanguageManager::getString(const std::string& key) const {
+std::string LanguageManager::getStringForKey(const std::string& key) const {
     const auto entry = strings.find(key);
     return entry == strings.end() ? key : entry->second;
 }

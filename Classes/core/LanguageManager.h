@@ -11,7 +11,8 @@ public:
     LanguageManager();
 
     /// The key itself when it has no translation.
-    std::string getString(const std::string& key) const;
+    std::string getStringForKey(const std::string& key) const;
+    std::string getString(const std::string& key) const { return getStringForKey(key); }
     const std::string& getFont() const { return font; }
     float getFontSizeSmall() const { return fontSizeSmall; }
     float getFontSizeMedium() const { return fontSizeMedium; }

@@ -1,9 +1,9 @@
+#include "app/GameOptions.h"
 #include "core/FadeMusicManager.h"
 #include "core/GameObjectManager.h"
 #include "core/GraphicsManager.h"
 #include "core/InputManager.h"
 #include "core/Inventory.h"
-#include "graphics/effects/Effects.h"
 #include "graphics/weather/WeatherSystem.h"
 #include "level/MainLayerCamera.h"
 #include "player/Character.h"
@@ -100,6 +100,10 @@ float getPlayerOxygen() {
     return level().player ? level().player->oxygen : 0.0f;
 }
 
+void fadeInBackgroundMusic(Text file, bool loop) {
+    if (GameOptions::s_musicActive) FadeMusicManager::fadeInBackgroundMusic(file, loop);
+}
+
 template <class Result, class... Parameters>
 void define(lua_State* lua, const char* name, Result (*function)(Parameters...)) {
     const lua_CFunction adapter = [](lua_State* caller) {
@@ -129,8 +133,8 @@ void defineGameFlow(lua_State* lua) {
     define(lua, "runCinematic", runCinematic);
     define(lua, "goToMainMenu", ScriptManager::loadMainMenu);
     define(lua, "goToAboutMenu", ScriptManager::loadAboutMenu);
-    define(lua, "startSelfdestruction", [](float seconds) { level().startSelfdestructionCountDown(seconds); });
-    define(lua, "stopSelfdestruction", [] { level().stopSelfdestruction(); });
+    define(lua, "startSelfdestruction", ScriptManager::startSelfdestructionCountDown);
+    define(lua, "stopSelfdestruction", ScriptManager::stopSelfdestructionCountDown);
     define(lua, "setMeta", [](Text key, Text value) { scripts().setGameDictValue(key, value); });
     define(lua, "getMeta", [](Text key) { return scripts().getGameDictValue(key); });
     define(lua, "isThereAnyOpenDialog", ScriptManager::isThereAnyOpenDialogBox);
@@ -171,15 +175,15 @@ void defineCamera(lua_State* lua) {
 }
 
 void defineEffects(lua_State* lua) {
-    define(lua, "spellEffect", createSpellEffect);
-    define(lua, "confettiEffect", createConfettiEffect);
-    define(lua, "jetEffect", createJetEffect);
-    define(lua, "createSmoke", [](b2Vec2 point) { createWhiteSmoke(point, true); });
-    define(lua, "createDust", createDust);
-    define(lua, "createExplosionOnScreen", createBigExplosionOnScreen);
-    define(lua, "createBigExplosion", createBigExplosion);
+    define(lua, "spellEffect", ScriptManager::showSpellEffect);
+    define(lua, "confettiEffect", ScriptManager::showConfettiEffect);
+    define(lua, "jetEffect", ScriptManager::showJetEffect);
+    define(lua, "createSmoke", ScriptManager::createSmokeEffect);
+    define(lua, "createDust", ScriptManager::createDustEffect);
+    define(lua, "createExplosionOnScreen", ScriptManager::createBigExplosionOnScreenEffect);
+    define(lua, "createBigExplosion", ScriptManager::createBigExplosionEffect);
     define(lua, "playSound", [](Text file, bool loop) { scripts().playSound(file, loop); });
-    define(lua, "fadeInBackgroundMusic", FadeMusicManager::fadeInBackgroundMusic);
+    define(lua, "fadeInBackgroundMusic", fadeInBackgroundMusic);
     define(lua, "fadeOutAndStopBackgroundMusic", FadeMusicManager::fadeOutAndStopBackgroundMusic);
     define(lua, "setWind", [](b2Vec2 wind) { WeatherSystem::getInstance()->setWind({wind.x, wind.y}); });
 }

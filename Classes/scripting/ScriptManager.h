@@ -69,6 +69,15 @@ public:
     static void switchGameObject(const std::string& name);
     static void setFluidHeightOffset(const std::string& name, float offset, float seconds);
     static void destroyAllRespawnerObjects(const std::string& name);
+    static void startSelfdestructionCountDown(float seconds);
+    static void stopSelfdestructionCountDown();
+    static void createSmokeEffect(const b2Vec2& point);
+    static void createDustEffect(const b2Vec2& point, float scale, bool endless);
+    static void createBigExplosionOnScreenEffect();
+    static void createBigExplosionEffect(const b2Vec2& point);
+    static void showSpellEffect(const b2Vec2& point);
+    static void showConfettiEffect();
+    static void showJetEffect();
     static void loadMainMenu();
     static void loadAboutMenu();
 

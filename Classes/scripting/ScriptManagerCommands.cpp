@@ -3,6 +3,7 @@
 #include "GUI/scenes/MainMenu.h"
 #include "core/GameObjectManager.h"
 #include "core/GraphicsManager.h"
+#include "graphics/effects/Effects.h"
 #include "level/LevelManager.h"
 #include "level/MainLayer.h"
 #include "level/cinematics/CinematicManager.h"
@@ -69,6 +70,42 @@ void ScriptManager::setFluidHeightOffset(const std::string& name, float offset, 
 
 void ScriptManager::destroyAllRespawnerObjects(const std::string& name) {
     if (auto* respawner = objectNamed<Respawner>(name)) respawner->destroyAllCreatedObjects();
+}
+
+void ScriptManager::startSelfdestructionCountDown(float seconds) {
+    GameObjectManager::getInstance()->startSelfdestructionCountDown(seconds);
+}
+
+void ScriptManager::stopSelfdestructionCountDown() {
+    GameObjectManager::getInstance()->stopSelfdestruction();
+}
+
+void ScriptManager::createSmokeEffect(const b2Vec2& point) {
+    createWhiteSmoke(point, /*endless=*/true);
+}
+
+void ScriptManager::createDustEffect(const b2Vec2& point, float scale, bool endless) {
+    createDust(point, scale, endless);
+}
+
+void ScriptManager::createBigExplosionOnScreenEffect() {
+    createBigExplosionOnScreen();
+}
+
+void ScriptManager::createBigExplosionEffect(const b2Vec2& point) {
+    createBigExplosion(point);
+}
+
+void ScriptManager::showSpellEffect(const b2Vec2& point) {
+    createSpellEffect(point);
+}
+
+void ScriptManager::showConfettiEffect() {
+    createConfettiEffect();
+}
+
+void ScriptManager::showJetEffect() {
+    createJetEffect();
 }
 
 void ScriptManager::loadMainMenu() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/GameOptions.h"
+#include "core/FadeMusicManager.h"
 #include "core/InputManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Stage.h"
@@ -150,6 +152,16 @@ TEST_F(ScriptingTest, GlobalsReachTheGame) {
     runSeconds(1.5f);
     EXPECT_EQ(driver->sceneName(), "MainMenu");
     EXPECT_THAT(engine::audio::getLoopingEffects(), testing::IsEmpty());
+}
+
+TEST_F(ScriptingTest, AScriptStartsMusicOnlyWhileMusicIsOn) {
+    startWithGuard();
+    for (const bool on : {false, true}) {
+        GameOptions::s_musicActive = on;
+        lua("fadeInBackgroundMusic('bossTheme.mp3', true)");
+        runSeconds(2.0f);
+        EXPECT_EQ(FadeMusicManager::getInstance()->getCurrentTrack() == "bossTheme.mp3", on);
+    }
 }
 
 TEST_F(ScriptingTest, FlippingMirrorsWhatIsAttachedOnce) {

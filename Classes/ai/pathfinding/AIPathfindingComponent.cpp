@@ -1,5 +1,6 @@
 #include "ai/pathfinding/AIPathfindingComponent.h"
 
+#include "ai/pathfinding/AStarPathFinder.h"
 #include "core/GameObjectManager.h"
 #include "graphics/GLESRenderer.h"
 #include "level/LevelGrid.h"
@@ -30,6 +31,11 @@ void AIPathfindingComponent::setTargetObject(GameObject* object) {
 
 b2Vec2 AIPathfindingComponent::getTargetPos() const {
     return targetObject && targetObject->isDetectable() ? targetObject->getWorldPos() : targetPos;
+}
+
+AStarNode* AIPathfindingComponent::getTargetNode() const {
+    const AStarPathFinder* pathFinder = getPathFinder();
+    return pathFinder ? pathFinder->nodeClosestToPoint(getTargetPos()) : nullptr;
 }
 
 void AIPathfindingComponent::replanWhenDue(float dt, bool mayPlan) {

@@ -6,6 +6,7 @@
 
 #include "core/Component.h"
 
+class AStarNode;
 class AStarPathFinder;
 class Agent;
 
@@ -31,6 +32,8 @@ public:
     void setTargetPos(const b2Vec2& position) { targetPos = position; }
     /// Where the target object is, as long as it can be detected; otherwise the position that was set.
     b2Vec2 getTargetPos() const;
+    /// The place to stand that is closest to the target, or null.
+    AStarNode* getTargetNode() const;
 
     const std::deque<PathWaypoint>& getWaypoints() const { return waypoints; }
     void addWaypoint(const PathWaypoint& waypoint) { waypoints.push_back(waypoint); }

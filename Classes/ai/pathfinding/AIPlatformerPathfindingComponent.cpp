@@ -32,7 +32,7 @@ void AIPlatformerPathfindingComponent::fixedUpdate(float dt) {
 void AIPlatformerPathfindingComponent::updatePath() {
     AStarPathFinder* pathFinder = getPathFinder();
     if (!pathFinder) return;
-    AStarNode* end = pathFinder->nodeClosestToPoint(getTargetPos());
+    AStarNode* end = getTargetNode();
     AStarNode* start = pathFinder->nodeClosestToPoint(owner->getWorldPos());
     if (!start || !end) return;
 

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "physics/BodyBuilder.h"
 #include "physics/PhysicsFunctions.h"
+#include "player/vehicles/VehicleController.h"
 #include "views/vehicles/VehicleRenderers.h"
 #include "world/fluids/Fluid.h"
 
@@ -23,7 +24,8 @@ Boat::Boat(const Profile* profile, const b2Vec2& position, bool serializable, b2
                     .fixture(FixtureBuilder::polygon(k_cabin).density(k_density).filter(FILTER_VEHICLE))
                     .build(world));
     renderer = addComponent<Components::BoatRenderer>(this, profile);
-    addControls(FixtureBuilder::box(1.5f, 0.8f, {1.5f, 0.4f}), {1.5f, 1.9f});
+    addControls(std::make_unique<Components::BoatController>(this), FixtureBuilder::box(1.5f, 0.8f, {1.5f, 0.4f}),
+                {1.5f, 1.9f});
 }
 
 void Boat::underwater(Fluid* water) {

@@ -3,6 +3,7 @@
 #include "core/Profile.h"
 #include "physics/BodyBuilder.h"
 #include "physics/PhysicsFunctions.h"
+#include "player/vehicles/VehicleController.h"
 #include "views/vehicles/VehicleRenderers.h"
 
 namespace {
@@ -34,7 +35,7 @@ Car::Car(const Profile* profile, const b2Vec2& position, bool serializable, b2Wo
     addCannon(mainBody->GetPosition(), FixtureBuilder::box(0.5f, 0.1f, {0.45f, 0.0f}).friction(0.0f).density(0.1f));
 
     renderer = addComponent<Components::CarRenderer>(this, profile);
-    addControls(FixtureBuilder::box(0.75f, 0.5f));
+    addControls(std::make_unique<Components::CarController>(this), FixtureBuilder::box(0.75f, 0.5f));
 }
 
 void Car::fixedUpdate(float dt) {

@@ -13,12 +13,6 @@ constexpr float k_cannonSpeedPerRadian = 3.0f;
 constexpr float k_muzzleClearance = 0.5f;  // metres between the muzzle and a new projectile
 }
 
-void GunVehicle::control(const b2Vec2& stick, bool firing) {
-    Vehicle::control(stick, firing);
-    input = firing ? b2Vec2_zero : stick;
-    if (firing) shoot();
-}
-
 b2WheelJoint* GunVehicle::addWheel(b2Body*& wheel, const b2Vec2& position, float radius, float density,
                                    const Spring& spring, float motorTorque) {
     wheel =

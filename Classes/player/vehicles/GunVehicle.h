@@ -8,7 +8,7 @@ class GunVehicle : public Vehicle {
 public:
     using Vehicle::Vehicle;
 
-    void control(const b2Vec2& stick, bool firing) override;
+    void setInput(const b2Vec2& aim) { input = aim; }
     virtual void shoot() = 0;
 
     b2Body* wheel1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "physics/BodyBuilder.h"
 #include "physics/PhysicsFunctions.h"
+#include "player/vehicles/VehicleController.h"
 #include "views/vehicles/VehicleRenderers.h"
 
 namespace {
@@ -31,7 +32,8 @@ Tank::Tank(const Profile* profile, const b2Vec2& position, bool serializable, b2
     cannonJoint->EnableLimit(true);
 
     renderer = addComponent<Components::TankRenderer>(this, profile);
-    addControls(FixtureBuilder::box(1.2f, 1.2f, {0.0f, 0.6f}), {0.0f, 2.4f});
+    addControls(std::make_unique<Components::TankController>(this), FixtureBuilder::box(1.2f, 1.2f, {0.0f, 0.6f}),
+                {0.0f, 2.4f});
 }
 
 void Tank::fixedUpdate(float dt) {

@@ -7,6 +7,7 @@
 #include "graphics/effects/Effects.h"
 #include "physics/BodyBuilder.h"
 #include "physics/PhysicsFunctions.h"
+#include "player/vehicles/VehicleController.h"
 #include "views/vehicles/VehicleRenderers.h"
 #include "world/explosions/ExplosionManager.h"
 
@@ -32,12 +33,8 @@ Ufo::Ufo(const Profile* profile, const b2Vec2& position, bool serializable, b2Wo
                     .fixture(FixtureBuilder::box(radius, radius).friction(0.3f).density(0.5f).filter(FILTER_VEHICLE))
                     .build(world));
     renderer = addComponent<Components::UfoRenderer>(this, profile);
-    addControls(FixtureBuilder::box(k_reachInRadii * radius, k_reachInRadii * radius));
-}
-
-void Ufo::control(const b2Vec2& stick, bool firing) {
-    setInput(stick.x, stick.y);
-    shoot(firing);
+    addControls(std::make_unique<Components::UfoController>(this),
+                FixtureBuilder::box(k_reachInRadii * radius, k_reachInRadii * radius));
 }
 
 bool Ufo::ejectDriver() {

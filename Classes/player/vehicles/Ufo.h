@@ -12,7 +12,6 @@ public:
     /// Each call that is on sets off a blast where the beam ends.
     void shoot(bool on);
 
-    void control(const b2Vec2& stick, bool firing) override;
     bool ejectDriver() override;
     void fixedUpdate(float dt) override;
 

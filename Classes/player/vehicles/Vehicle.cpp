@@ -5,7 +5,6 @@
 #include "physics/BodyBuilder.h"
 #include "physics/PhysicsFunctions.h"
 #include "player/Character.h"
-#include "player/vehicles/VehicleController.h"
 #include "views/ExploitableRenderComponent.h"
 #include "views/overlays/UseIndicatorRenderer.h"
 
@@ -31,9 +30,10 @@ Events::Event<void, Vehicle*> Vehicle::s_onPlayerExitsVehicle;
 Vehicle::Vehicle(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world)
     : ActionableGameObject(profile, position, serializable, world), explosionSound(getSound("explosion")) {}
 
-void Vehicle::addControls(FixtureBuilder reach, const b2Vec2& arrowOffset) {
+void Vehicle::addControls(std::unique_ptr<Components::Component> driving, FixtureBuilder reach,
+                          const b2Vec2& arrowOffset) {
     trigger = reach.sensor().filter(FILTER_INTERACTIVE).addTo(mainBody);
-    controller = addComponent<Components::VehicleController>(this);
+    controller = addComponent(std::move(driving));
     controller->setEnable(false);
     addComponent<Components::UseIndicatorRenderer>(this, arrowOffset);
 }
@@ -80,10 +80,6 @@ void Vehicle::setDrivenFilter(bool driven) {
         }
         body->SetAwake(true);  // asleep, it would not notice the items that it already overlaps
     }
-}
-
-void Vehicle::control(const b2Vec2& stick, bool /*firing*/) {
-    throttle = stick.x;
 }
 
 void Vehicle::fixedUpdate(float dt) {

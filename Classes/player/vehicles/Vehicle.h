@@ -20,9 +20,6 @@ public:
     /// Lets the driver jump out. False when there is none.
     virtual bool ejectDriver();
 
-    /// What the driver asks for, once a frame: the stick, and whether the fire button is held.
-    virtual void control(const b2Vec2& stick, bool firing);
-
     void fixedUpdate(float dt) override;
     bool hurt(float amount, GameObject* attacker) override;
     void BeginContact(b2Contact* contact) override;
@@ -37,8 +34,10 @@ public:
     engine::Weak<GameObject> driver;
 
 protected:
-    /// Completes a vehicle that has its bodies and its view: where it is entered, and where the arrow says so.
-    void addControls(FixtureBuilder reach, const b2Vec2& arrowOffset = {0.0f, 1.0f});
+    /// Completes a vehicle that has its bodies and its view: how it is driven, where it is entered, and where the
+    /// arrow says so.
+    void addControls(std::unique_ptr<Components::Component> driving, FixtureBuilder reach,
+                     const b2Vec2& arrowOffset = {0.0f, 1.0f});
     /// Moves every body of the vehicle as one.
     void placeMainBody(const b2Vec2& position, float radians) override;
     /// Turns the main body towards level.
