@@ -46,7 +46,7 @@ ERRAND = [
      "간밤에 황동 기계들이 신전의 폭풍을 훔쳐 갔다. 폭풍이 없으면 비도 없지. (X 키)",
      "昨夜、真鍮の機械が社の嵐を盗んでいった。嵐がなければ雨も降らぬ。（Xキー）",
      "昨夜，黃銅機器偷走了神社的風暴。沒有風暴就沒有雨。（按 X）", "昨夜，黄铜机器偷走了神社的风暴。没有风暴就没有雨。（按 X）"),
-    ("Sensei", "Bring it home. Run with the arrow keys and jump with Space: the longer you hold it, the higher you go.",
+    ("Sensei", "Bring it home. Run with the arrow keys or A and D. Jump with Space: hold it to go higher.",
      "Ramène-la. Cours avec les flèches et saute avec Espace : plus tu appuies, plus tu montes.",
      "Riportala a casa. Corri con le frecce e salta con Spazio: più lo tieni, più sali.",
      "Hol ihn zurück. Lauf mit den Pfeiltasten, spring mit der Leertaste: je länger, desto höher.",

@@ -48,6 +48,8 @@ def make(out):
     level.put("GaussTurret", "G")
     level.put("SimplePatroller", "b")
     level.light("L", reach=6)
+    # Lights without shadows give nobody away: these only keep the dark readable.
+    level.light([(x, 5) for x in range(12, 135, 9)], reach=11, color=(0.4, 0.55, 1), maxBrightness=0.4, castShadows=False)
     level.room((0, 0, 48, 16))
     level.room((48, 0, 40, 16))
     level.room((90, 0, 50, 16))

@@ -59,8 +59,7 @@ TALK = [
 
 
 def make(out):
-    level = CampaignLevel(15, "fortress", GRID, TITLE, levelZoom=0.7, weather="clouds",
-                          ambientColor=(0.66, 0.64, 0.8))
+    level = CampaignLevel(15, "fortress", GRID, TITLE, levelZoom=0.7, weather="clouds")
     level.person("Tinkerer", "T")
     level.talk((5, 11), *TALK)
     # Every pad has a saucer again after a load, so a lost one never strands the player.

@@ -41,7 +41,7 @@ def make(out):
     level.put("SimplePatroller", "p")
     level.chest("C", "MachineGunWeapon")
     level.talk("a", PLAN)
-    level.arena("MechBoss", "b", hp=500)
+    level.arena("MechBoss", "b")
     level.cinematic("v", "telepor")
     level.light("L", reach=9, maxBrightness=0.6)
     level.write(out)

@@ -31,6 +31,6 @@ SETTINGS = {
         Setting("caves", 1, sky=(0.12, 0.07, 0.12), ambient=(0.56, 0.5, 0.54), weather="", far_density=0.5),
         Setting("snow", 2, sky=(0.7, 0.8, 0.95), ambient=(0.74, 0.77, 0.8), weather="snow", far_density=0.0),
         Setting("factory", 3, sky=(0.2, 0.15, 0.12), ambient=(0.62, 0.59, 0.56), weather="", far_density=0.6),
-        Setting("fortress", 4, sky=(0.06, 0.08, 0.2), ambient=(0.5, 0.54, 0.68), weather="", far_density=0.0),
+        Setting("fortress", 4, sky=(0.06, 0.08, 0.2), ambient=(0.7, 0.7, 0.86), weather="", far_density=0.0),
     )
 }

@@ -13,8 +13,8 @@ end)
 
 stretch(function()
     fightTo(66)
-    runTo(71.5)
-    jumpTo(76)
+    runTo(72)
+    doubleJumpTo(77)
     runTo(80.5)
 end)
 

@@ -1,6 +1,6 @@
 require "moves"
 
-local LEFT, RIGHT = 29.8, 49.8
+local LEFT, RIGHT = 34, 45
 
 stretch(function()
     fightTo(15)
@@ -10,11 +10,13 @@ end)
 
 -- It lands where he stood when it leapt: he runs to the far wall, under it if need be.
 local function dodge(mech)
-    if mech.vy > 6 then runTo(me().x < 40 and RIGHT or LEFT) end
+    if mech.vy > 6 then return runTo(me().x < 40 and RIGHT or LEFT) end
+    local shot = find("SinusoidalBullet")
+    hop(shot and me().onFloor and math.abs(shot.x - me().x) < 2 and shot.y < me().y + 1, true)
 end
 
 stretch(function()
-    runTo(32)
+    runTo(LEFT)
     kill("boss", dodge, 120)
     leaveArena(57.5)
 end)

@@ -139,7 +139,9 @@ end
 
 function face(place)
     local toLeft = xOf(place) < me().x
-    if me().flipped ~= toLeft then hold(toLeft and "left" or "right", 2 / FPS) end
+    if me().flipped == toLeft then return end
+    key("shoot", false) -- he does not turn while he fires
+    hold(toLeft and "left" or "right", 2 / FPS)
 end
 
 local function stop()
