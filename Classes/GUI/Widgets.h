@@ -45,6 +45,14 @@ T* addAt(engine::Node* parent, T* child, engine::Vec2 fraction) {
     return child;
 }
 
+/// Puts a child in the place of the one that the slot holds. Either may be null.
+template <class T>
+void replaceChild(engine::Node* parent, engine::Ref<T>& slot, T* child, int z) {
+    if (slot) slot->removeFromParent();
+    slot = child;
+    parent->addChild(child, z);
+}
+
 /// Where a text stands on a panel and how much room it has, all in fractions of the panel. A picture's size in points
 /// depends on the screen and a font's does not, so a text takes its size from the panel that it is on.
 struct TextPlace {

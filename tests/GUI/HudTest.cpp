@@ -1,5 +1,6 @@
 #include "GUI/ModalDialog/ModalDialog.h"
 #include "GUI/hud/HudLayer.h"
+#include "GUI/hud/TouchButton.h"
 #include "GUI/hud/TouchJoystick.h"
 #include "GUI/menus/InventoryMenu.h"
 #include "GUI/menus/MinimapNode.h"
@@ -94,6 +95,26 @@ TEST_F(HudTest, AMovableStickComesToTheFingerAndFollowsIt) {
     EXPECT_NEAR(centreOf(stick).x, 160, 0.01f);
     driver->lift(0);
     EXPECT_FALSE(stick->isVisibleInTree());
+}
+
+TEST_F(HudTest, AButtonShowsThePictureOfItsStateAlsoAfterOneIsReplaced) {
+    start();
+    const Ref<Sprite> resting = picture("buttonB.png");
+    auto* skin = static_cast<TouchButtonSkin*>(resting->getParent());
+    const Ref<Sprite> replacement = Sprite::createWithFrame("buttonA.png");
+    const Ref<Sprite> disabled = Sprite::createWithFrame("buttonC.png");
+    skin->setDefaultSprite(replacement);
+    skin->setDisabledSprite(disabled);
+    EXPECT_EQ(resting->getParent(), nullptr);
+    EXPECT_TRUE(replacement->isVisible());
+    EXPECT_FALSE(disabled->isVisible());
+
+    touchAt(0, centreOf(replacement));
+    runSeconds(0.1f);
+    EXPECT_FALSE(replacement->isVisible());
+    skin->getButton()->status = false;
+    runSeconds(0.1f);
+    EXPECT_TRUE(disabled->isVisible());
 }
 
 TEST_F(HudTest, ACutSceneDrawsBarsAndLetsGoOfTheTouchControls) {

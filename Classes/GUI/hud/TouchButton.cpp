@@ -1,5 +1,6 @@
 #include "GUI/hud/TouchButton.h"
 
+#include "GUI/Widgets.h"
 #include "engine/platform/Input.h"
 
 using namespace engine;
@@ -43,23 +44,24 @@ void TouchButton::limiter() {
     active = false;
 }
 
-TouchButtonSkin::TouchButtonSkin(Sprites pictures, TouchButton* button) : sprites(std::move(pictures)), button(button) {
-    addChild(sprites.defaultSprite);
-    addChild(sprites.activatedSprite);
-    addChild(sprites.disabledSprite);
-    addChild(sprites.pressSprite);
-    addChild(button);
-    setContentSize(sprites.defaultSprite->getContentSize());
-    button->radius = sprites.defaultSprite->getBoundingBox().size.width / 2.0f;
-    TouchButtonSkin::update(0.0f);
-    scheduleUpdate();
+void TouchButtonSkin::setPicture(Look look, Sprite* sprite) {
+    gui::replaceChild(this, pictures[look], sprite, look);
+    if (sprite) setContentSize(sprite->getContentSize());
+    watchSelf();
 }
 
-void TouchButtonSkin::update(float) {
+void TouchButtonSkin::setButton(TouchButton* value) {
+    gui::replaceChild(this, button, value, LOOKS);
+    if (button && pictures[DEFAULT]) button->radius = pictures[DEFAULT]->getBoundingBox().size.width / 2.0f;
+    watchSelf();
+}
+
+void TouchButtonSkin::watchSelf() {
+    if (!button) return;
     const bool active = button->getIsActive();
-    showIf(sprites.disabledSprite, !button->status);
+    showIf(pictures[DISABLED], !button->status);
     if (!button->status) return;
-    showIf(sprites.pressSprite, active);
-    showIf(sprites.activatedSprite, !active && button->getValue());
-    showIf(sprites.defaultSprite, !active && !button->getValue());
+    showIf(pictures[PRESSED], active);
+    showIf(pictures[ACTIVATED], !active && button->getValue());
+    showIf(pictures[DEFAULT], !active && !button->getValue());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Sprite.h"
 
 /// A round on-screen button around its origin. Unless it is holdable or toggleable, a tap turns it on for an instant.
@@ -33,20 +35,24 @@ private:
 /// The pictures of a button, centred on this node's position.
 class TouchButtonSkin : public engine::Node {
 public:
-    /// All but the first may be null.
-    struct Sprites {
-        engine::Ref<engine::Sprite> defaultSprite;
-        engine::Ref<engine::Sprite> activatedSprite;
-        engine::Ref<engine::Sprite> disabledSprite;
-        engine::Ref<engine::Sprite> pressSprite;
-    };
+    TouchButtonSkin() { scheduleUpdate(); }
 
-    TouchButtonSkin(Sprites sprites, TouchButton* button);
-
+    // Each picture replaces the one before and gives the skin its size. Null leaves that state without one.
+    void setDefaultSprite(engine::Sprite* sprite) { setPicture(DEFAULT, sprite); }
+    void setActivatedSprite(engine::Sprite* sprite) { setPicture(ACTIVATED, sprite); }
+    void setDisabledSprite(engine::Sprite* sprite) { setPicture(DISABLED, sprite); }
+    void setPressSprite(engine::Sprite* sprite) { setPicture(PRESSED, sprite); }
+    /// The button takes its radius from the default picture, so set that first.
+    void setButton(TouchButton* value);
     TouchButton* getButton() const { return button; }
-    void update(float dt) override;
+    void update(float) override { watchSelf(); }
 
 private:
-    Sprites sprites;
+    enum Look { DEFAULT, ACTIVATED, DISABLED, PRESSED, LOOKS };  // from back to front
+
+    void setPicture(Look look, engine::Sprite* sprite);
+    void watchSelf();
+
+    std::array<engine::Ref<engine::Sprite>, LOOKS> pictures;
     engine::Ref<TouchButton> button;
 };

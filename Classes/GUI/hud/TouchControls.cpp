@@ -52,8 +52,10 @@ void TouchControls::addStick() {
     stick->numberOfDirections = k_stickDirections;
     stick->deadRadius = k_deadZoneShare * size;
 
-    joystickBase = make<TouchJoystickSkin>(createSprite("joystick-back.png", k_stickOpacity),
-                                           createSprite("joystick-stick.png", k_stickOpacity), stick);
+    joystickBase = make<TouchJoystickSkin>();
+    joystickBase->setBackgroundSprite(createSprite("joystick-back.png", k_stickOpacity));
+    joystickBase->setThumbSprite(createSprite("joystick-stick.png", k_stickOpacity));
+    joystickBase->setJoystick(stick);
     joystickBase->setScale(contentScale());
     joystickBase->setPosition(stage().getVisibleOrigin() + Vec2{1, 1} * (k_stickMargin + k_stickSize));
     addChild(joystickBase);
@@ -63,9 +65,11 @@ TouchButtonSkin* TouchControls::addButton(const std::string& name, Vec2 position
     auto* button = make<TouchButton>();
     button->isHoldable = true;
     const std::string pressed = name + "Pressed.png";
-    auto* skin = make<TouchButtonSkin>(TouchButtonSkin::Sprites{createSprite(name + ".png", k_restingButtonOpacity),
-                                                                createSprite(pressed), nullptr, createSprite(pressed)},
-                                       button);
+    auto* skin = make<TouchButtonSkin>();
+    skin->setDefaultSprite(createSprite(name + ".png", k_restingButtonOpacity));
+    skin->setActivatedSprite(createSprite(pressed));
+    skin->setPressSprite(createSprite(pressed));
+    skin->setButton(button);
     gui::scaleToWidth(skin, k_buttonSize);
     skin->setPosition(position);
     addChild(skin);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GUI/Widgets.h"
 #include "app/GameOptions.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Stage.h"
@@ -81,18 +82,26 @@ void TouchJoystick::showMovableSkin(bool shown) {
     if (movable && getParent()) getParent()->setVisible(shown);
 }
 
-TouchJoystickSkin::TouchJoystickSkin(Sprite* background, Sprite* thumb, TouchJoystick* stick)
-    : thumbSprite(thumb), joystick(stick) {
-    addChild(background);
-    addChild(thumb);
-    addChild(stick);
-    setContentSize(background->getContentSize());
-    stick->thumbRadius = thumb->getBoundingBox().size.width / 2.0f;
-    if (getContentSize().width > 0.0f) stick->joystickRadius = background->getBoundingBox().size.width / 2.0f;
-    setVisible(!stick->movable);
-    scheduleUpdate();
+void TouchJoystickSkin::setBackgroundSprite(Sprite* sprite) {
+    gui::replaceChild(this, backgroundSprite, sprite, Z_BACKGROUND);
+    if (sprite) setContentSize(sprite->getContentSize());
 }
 
-void TouchJoystickSkin::update(float) {
-    thumbSprite->setPosition(joystick->getStickPosition());
+void TouchJoystickSkin::setThumbSprite(Sprite* sprite) {
+    gui::replaceChild(this, thumbSprite, sprite, Z_THUMB);
+}
+
+void TouchJoystickSkin::setJoystick(TouchJoystick* stick) {
+    gui::replaceChild(this, joystick, stick, Z_STICK);
+    if (!stick) return;
+    const auto radiusOf = [](const Sprite* sprite) {
+        return sprite ? sprite->getBoundingBox().size.width / 2.0f : 0.0f;
+    };
+    stick->thumbRadius = radiusOf(thumbSprite);
+    if (const float radius = radiusOf(backgroundSprite); radius > 0.0f) stick->joystickRadius = radius;
+    setVisible(!stick->movable);
+}
+
+void TouchJoystickSkin::updatePositions() {
+    if (joystick && thumbSprite) thumbSprite->setPosition(joystick->getStickPosition());
 }

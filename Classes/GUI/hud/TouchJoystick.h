@@ -41,12 +41,22 @@ private:
 /// The pictures of a stick, centred on this node's position.
 class TouchJoystickSkin : public engine::Node {
 public:
-    TouchJoystickSkin(engine::Sprite* background, engine::Sprite* thumb, TouchJoystick* stick);
+    TouchJoystickSkin() { scheduleUpdate(); }
 
+    /// It gives the skin its size.
+    void setBackgroundSprite(engine::Sprite* sprite);
+    void setThumbSprite(engine::Sprite* sprite);
+    /// The stick takes its radii from the pictures, so set those first.
+    void setJoystick(TouchJoystick* stick);
     TouchJoystick* getJoystick() const { return joystick; }
-    void update(float dt) override;
+    void update(float) override { updatePositions(); }
 
 private:
+    enum Z { Z_BACKGROUND, Z_THUMB, Z_STICK };
+
+    void updatePositions();
+
+    engine::Ref<engine::Sprite> backgroundSprite;
     engine::Ref<engine::Sprite> thumbSprite;
     engine::Ref<TouchJoystick> joystick;
 };
