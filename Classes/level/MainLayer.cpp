@@ -30,7 +30,9 @@
 #include "level/LevelManager.h"
 #include "level/RoomManager.h"
 #include "player/Character.h"
+#include "player/items/AmmoItem.h"
 #include "player/items/Item.h"
+#include "player/projectiles/BulletsPool.h"
 #include "scripting/ScriptManager.h"
 #include "world/Room.h"
 #include "world/explosions/ExplosionManager.h"
@@ -141,6 +143,8 @@ MainLayer::MainLayer(engine::TileMap* map, const std::string& spawnName, bool ke
         splat->getTexture()->setFilter(engine::Filter::Nearest);
     }
     preloadEffects();
+    BulletsPool::preload();
+    AmmoItem::preload();
     engine::audio::preloadEffect(k_explosionSound);
     hud = HudLayer::create();
     addChild(hud, k_hudZ);

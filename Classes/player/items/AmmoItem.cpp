@@ -3,11 +3,21 @@
 #include <map>
 
 #include "core/GameObjectManager.h"
+#include "core/Profile.h"
 #include "core/Sound.h"
 #include "engine/base/Random.h"
 #include "player/Character.h"
 #include "player/weapons/Weapon.h"
 #include "views/items/PickupRenderers.h"
+
+namespace {
+const std::map<std::string_view, const char*> k_profiles = {
+    {"MachineGunWeapon", "MachineGunAmmoItem.plist"},     {"FlameThrowerWeapon", "FlameThrowerAmmoItem.plist"},
+    {"DoublePistolWeapon", "DoublePistolAmmoItem.plist"}, {"GrenadeLauncherWeapon", "GrenadeLauncherAmmoItem.plist"},
+    {"BazookaWeapon", "BazookaAmmoItem.plist"},           {"ShotgunWeapon", "ShotgunAmmoItem.plist"},
+};
+constexpr const char* k_otherProfile = "LaserGunAmmoItem.plist";
+}
 
 AmmoItem::AmmoItem(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world, Weapon* reloaded)
     : Item(profile, position, serializable, world), weapon(reloaded) {
@@ -36,14 +46,11 @@ Weapon* AmmoItem::getRandomWeaponToReload() {
 }
 
 std::string AmmoItem::getProfileNameForWeapon(const Weapon* weapon) {
-    static const std::map<std::string_view, const char*> s_profiles = {
-        {"MachineGunWeapon", "MachineGunAmmoItem.plist"},
-        {"FlameThrowerWeapon", "FlameThrowerAmmoItem.plist"},
-        {"DoublePistolWeapon", "DoublePistolAmmoItem.plist"},
-        {"GrenadeLauncherWeapon", "GrenadeLauncherAmmoItem.plist"},
-        {"BazookaWeapon", "BazookaAmmoItem.plist"},
-        {"ShotgunWeapon", "ShotgunAmmoItem.plist"},
-    };
-    const auto found = s_profiles.find(weapon->getClassName());
-    return found != s_profiles.end() ? found->second : "LaserGunAmmoItem.plist";
+    const auto found = k_profiles.find(weapon->getClassName());
+    return found != k_profiles.end() ? found->second : k_otherProfile;
+}
+
+void AmmoItem::preload() {
+    for (const auto& [weapon, file] : k_profiles) Profile::profileWithName(file);
+    Profile::profileWithName(k_otherProfile);
 }

@@ -16,6 +16,8 @@ public:
     /// One of the player's weapons that use up rounds, or null.
     static Weapon* getRandomWeaponToReload();
     static std::string getProfileNameForWeapon(const Weapon* weapon);
+    /// Reads the profiles of all that an enemy may drop, so that a fight need not.
+    static void preload();
 
 private:
     void onItemCollected() override;

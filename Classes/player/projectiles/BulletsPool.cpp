@@ -1,7 +1,10 @@
 #include "player/projectiles/BulletsPool.h"
 
+#include "core/Profile.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "physics/BodyBuilder.h"
 #include "player/projectiles/PoolFilling.h"
+#include "views/projectiles/FireRenderer.h"
 
 namespace {
 constexpr std::pair<const char*, int> k_stock[] = {
@@ -13,6 +16,12 @@ constexpr std::pair<const char*, int> k_stock[] = {
 
 BulletsPool::BulletsPool() {
     for (const auto& [name, count] : k_stock) fillPool<Ammo>(pools[name], name, count);
+}
+
+void BulletsPool::preload() {
+    for (const auto& [name, count] : k_stock) Profile::profileWithName(std::string(name) + ".plist");
+    Profile::profileWithName("Fire.plist");
+    engine::ParticleEmitter::preload(k_fireParticles);
 }
 
 Ammo* BulletsPool::getFirstElemAvailable(std::string_view name, COLLISION_MASK mask) {
