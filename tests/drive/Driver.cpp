@@ -169,3 +169,9 @@ std::string Driver::levelName() const {
     const LevelManager& levels = *LevelManager::getInstance();
     return levels.campaign ? levels.currentLevel : levels.getCurrentMission().map;
 }
+
+// The sanitizer guesses where the GL driver's thread-local data lies, and with some heap layouts guesses wrong and
+// crashes in its own leak check.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
