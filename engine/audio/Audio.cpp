@@ -24,6 +24,7 @@ constexpr int k_bytesPerSecond = k_sampleRate * k_speakers * sizeof(Sint16);
 constexpr int k_voiceCount = 48;
 constexpr int k_effectVolume = MIX_MAX_VOLUME / 2;  // headroom for many effects at once
 constexpr int k_musicVolume = MIX_MAX_VOLUME / 2;
+constexpr int k_longestKeptSeconds = 8;
 constexpr int k_forever = -1;
 
 template <class T, void (*free)(T*)>
@@ -177,6 +178,10 @@ void resumeAllEffects() {
 
 void stopAllEffects() {
     changeVoices(std::nullopt, stopVoice);
+    // A soundtrack is megabytes once decoded, and seldom heard twice.
+    std::erase_if(s_mixer->effects, [](const auto& entry) {
+        return entry.second && entry.second->alen > k_longestKeptSeconds * k_bytesPerSecond;
+    });
 }
 
 void playMusic(const std::string& file, bool loop) {

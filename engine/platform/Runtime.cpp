@@ -1,6 +1,7 @@
 #include "engine/platform/Runtime.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Clock.h"
@@ -9,8 +10,14 @@
 #include "engine/scene/Stage.h"
 
 namespace engine {
+namespace {
+constexpr int k_largeBlockBytes = 128 * 1024;
+}
 
 std::unique_ptr<Runtime> Runtime::start(const WindowOptions& options) {
+    // Left to itself the allocator soon serves textures from the heap, where each level leaves holes that stay
+    // resident.
+    mallopt(M_MMAP_THRESHOLD, k_largeBlockBytes);
     std::unique_ptr<Window> window = Window::open(options);
     return window ? std::make_unique<Runtime>(std::move(window), !options.offscreen) : nullptr;
 }
