@@ -187,8 +187,12 @@ const Factory<GameObject>::Map& Factory<GameObject>::getMap() {
         type<TripleCannon>("TripleCannon"),
 
         // Bosses
-        type<HelicopterBoss>("HelicopterBoss"), type<MechBoss>("MechBoss"), type<MegaBotBoss>("MegaBotBoss"),
-        type<Missile>("Missile"), type<Professor>("Professor"), type<TankBoss>("TankBoss"),
+        type<HelicopterBoss>("HelicopterBoss"),
+        type<MechBoss>("MechBoss"),
+        type<MegaBotBoss>("MegaBotBoss"),
+        type<Missile>("Missile"),
+        type<Professor>("Professor"),
+        type<TankBoss>("TankBoss"),
 
         // Doors, checkpoints and talking characters
         type<Checkpoint>("Checkpoint"),
