@@ -1,5 +1,7 @@
 #include "core/Profile.h"
 
+#include <algorithm>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/data/PropertyList.h"
@@ -8,6 +10,9 @@
 #include "graphics/weather/WeatherSystem.h"
 
 namespace {
+
+// Box2D aborts on far larger shapes, and what is built piece by piece along its length would never be finished.
+constexpr float k_maxLength = 1000.0f;  // metres
 
 std::string nameOfFile(const std::string& path) {
     const std::string file = path.substr(path.find_last_of("/\\") + 1);
@@ -104,7 +109,9 @@ int Profile::getDefaultAttributeForKeyAsInt(std::string_view key) const {
 }
 
 float Profile::getDefaultAttributeForKeyAsFloat(std::string_view key) const {
-    return getDefaultAttributeForKey(key).asFloat();
+    const float value = getDefaultAttributeForKey(key).asFloat();
+    const bool isLength = key == "width" || key == "height" || key == "radius";
+    return isLength ? std::clamp(value, -k_maxLength, k_maxLength) : value;
 }
 
 bool Profile::getDefaultAttributeForKeyAsBool(std::string_view key) const {

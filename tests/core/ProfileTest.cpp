@@ -38,6 +38,13 @@ TEST_F(ProfileTest, AMissingFileOrSoundIsLoggedAndEmpty) {
     expectError("roar");
 }
 
+TEST_F(ProfileTest, AnAbsurdLengthIsCut) {
+    Profile crate("Crate.plist");
+    crate.setDefaultAttributeForKeyAsFloat("width", 1e30f);
+    crate.setDefaultAttributeForKeyAsFloat("height", 3.0f);
+    EXPECT_EQ(crate.getSize(), b2Vec2(1000.0f, 3.0f));
+}
+
 TEST(ProfileTexts, WeatherAndNumberLists) {
     const std::pair<const char*, int> weathers[] = {
         {"storm fog", 5}, {"fogsnow", 17}, {"Snow", 0}, {"clouds godRays", -1}};

@@ -67,6 +67,12 @@ void showSignOfLife() {
     alarm(k_hangSeconds);
 }
 
+void beginStep(const std::string& name) {
+    showSignOfLife();
+    if (ftruncate(STDERR_FILENO, 0) == 0) lseek(STDERR_FILENO, 0, SEEK_SET);
+    std::cerr << name << '\n';
+}
+
 void require(bool condition, const std::string& fault) {
     if (!condition) throw std::runtime_error(fault);
 }

@@ -17,6 +17,9 @@ bool runIsolated(const std::vector<Trial>& trials, int jobs);
 /// A trial that does not call this for a minute is taken to hang.
 void showSignOfLife();
 
+/// Is a sign of life, and starts the trial's output afresh with this line.
+void beginStep(const std::string& name);
+
 /// Fails the trial.
 void require(bool condition, const std::string& fault);
 void requireNoLoggedError();

@@ -25,5 +25,8 @@ bool soak(TrialRange range, int frames, int jobs);
 /// Goes round the first `levels` levels and compares what is held after the first round with what is at the end.
 bool changeLevels(int changes, int levels);
 
+/// Each trial makes objects of the next profile, with one absurd number after another in each attribute.
+bool tryOddValues(TrialRange range, int jobs);
+
 /// Each trial damages one file and then continues a saved game.
 bool breakFiles(TrialRange range, int jobs);

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     commandLine.require_subcommand(1);
     CLI::App* soaking = commandLine.add_subcommand("soak", "Random play, each trial in the next level");
     CLI::App* breaking = commandLine.add_subcommand("files", "Each trial damages one file and continues a game");
-    for (CLI::App* command : {soaking, breaking}) {
+    CLI::App* distorting = commandLine.add_subcommand("values", "Each trial gives a profile absurd numbers");
+    for (CLI::App* command : {soaking, breaking, distorting}) {
         command->add_option("trials", range.count, "How many")->required()->check(CLI::PositiveNumber);
         command->add_option("--first", range.first, "The number of the first trial")->check(CLI::NonNegativeNumber);
         command->add_option("--jobs", jobs, "Trials at a time")->check(CLI::PositiveNumber);
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
     changing->add_option("--levels", levels, "Go round only the first so many")->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const bool passed = *soaking    ? soak(range, frames, jobs)
-                        : *breaking ? breakFiles(range, jobs)
-                                    : changeLevels(changes, levels);
+    const bool passed = *soaking      ? soak(range, frames, jobs)
+                        : *distorting ? tryOddValues(range, jobs)
+                        : *breaking   ? breakFiles(range, jobs)
+                                      : changeLevels(changes, levels);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
