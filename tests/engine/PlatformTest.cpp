@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/data/PropertyList.h"
@@ -7,6 +10,7 @@
 #include "engine/platform/Devices.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Workers.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -55,6 +59,17 @@ TEST(Value, Converts) {
     EXPECT_TRUE(Value("").asBool());
     EXPECT_FALSE(Value("false").asBool());
     EXPECT_TRUE(Value(3)["key"].asList().empty());
+}
+
+TEST(Workers, CallEachItemOnceAndReturnWhenAllAreDone) {
+    for (const std::size_t size : {0, 1, 3, 1000}) {
+        std::vector<std::atomic<int>> calls(size);
+        workers::forEach(size, [&](std::size_t i) {
+            if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++calls[i];
+        });
+        EXPECT_TRUE(std::ranges::all_of(calls, [](const auto& count) { return count == 1; })) << size;
+    }
 }
 
 TEST_F(Platform, PropertyListsKeepTheirTypes) {

@@ -2,6 +2,7 @@
 
 #include "ai/pathfinding/JumpTest.h"
 #include "core/Units.h"
+#include "engine/platform/Workers.h"
 #include "graphics/GLESRenderer.h"
 #include "level/LevelGrid.h"
 #include "physics/PhysicsFunctions.h"
@@ -97,19 +98,48 @@ void AStarPathFinder::clearPlatformerNodes() {
 void AStarPathFinder::computePlatformerNodes(const LevelGrid* levelGrid) {
     clearPlatformerNodes();
     addWalkNodes();
-    const float tileHeight = LevelGrid::s_tileSize.height;
+    std::vector<Flights> flights = findJumpFlights(*levelGrid);
+    // The edges go in one node after another, as the flights were listed, so the graph is the same on any machine.
+    auto next = flights.begin();
     for (auto first = platformerNodes.begin(); first != platformerNodes.end(); ++first) {
         AStarNodePlatformer* node = first->get();
-        findFallNodes(node, k_maxFallTiles * tileHeight);
+        findFallNodes(node, k_maxFallTiles * LevelGrid::s_tileSize.height);
         for (auto later = first + 1; later != platformerNodes.end(); ++later) {
             AStarNodePlatformer* other = later->get();
-            const b2Vec2 apart = other->position - node->position;
-            if (apart.x == 0.0f || apart.LengthSquared() >= k_jumpReachSquared * tileHeight * tileHeight) continue;
+            if (!mayJumpBetween(*node, *other)) continue;
+            Flights& there = *next++;
+            Flights& back = *next++;
             if (other->isNodeInList(node->edges)) continue;
-            addJumpEdge(*levelGrid, node, other);
-            addJumpEdge(*levelGrid, other, node);
+            addJumpEdge(node, other, std::move(there));
+            addJumpEdge(other, node, std::move(back));
         }
     }
+}
+
+bool AStarPathFinder::mayJumpBetween(const AStarNode& node, const AStarNode& other) {
+    const float tileHeight = LevelGrid::s_tileSize.height;
+    const b2Vec2 apart = other.position - node.position;
+    return apart.x != 0.0f && apart.LengthSquared() < k_jumpReachSquared * tileHeight * tileHeight;
+}
+
+// Each flight depends only on the level's geometry, which nothing changes meanwhile, so they are searched at once.
+std::vector<AStarPathFinder::Flights> AStarPathFinder::findJumpFlights(const LevelGrid& levelGrid) const {
+    std::vector<std::pair<const AStarNode*, const AStarNode*>> jumps;
+    for (auto first = platformerNodes.begin(); first != platformerNodes.end(); ++first) {
+        for (auto later = first + 1; later != platformerNodes.end(); ++later) {
+            if (!mayJumpBetween(**first, **later)) continue;
+            jumps.emplace_back(first->get(), later->get());
+            jumps.emplace_back(later->get(), first->get());
+        }
+    }
+    const b2Vec2 jumperBox(LevelGrid::s_tileEdge.width / 2.0f, LevelGrid::s_tileEdge.height);
+    const JumpTest test{world, levelGrid, *this, jumperBox, k_maxLaunchSpeedSquared};
+    std::vector<Flights> flights(jumps.size());
+    engine::workers::forEach(jumps.size(), [&](std::size_t i) {
+        const auto [from, to] = jumps[i];
+        test.canJump(launchPoint(from), launchPoint(to), flights[i].velocities, flights[i].visited);
+    });
+    return flights;
 }
 
 void AStarPathFinder::addWalkNodes() {
@@ -136,15 +166,9 @@ void AStarPathFinder::findFallNodes(AStarNodePlatformer* node, float maxRows) {
     }
 }
 
-void AStarPathFinder::addJumpEdge(const LevelGrid& levelGrid, AStarNodePlatformer* from, AStarNodePlatformer* to) {
-    if (to->isNodeInList(from->edges)) return;
-    const b2Vec2 jumperBox(LevelGrid::s_tileEdge.width / 2.0f, LevelGrid::s_tileEdge.height);
-    const JumpTest test{world, levelGrid, *this, jumperBox, k_maxLaunchSpeedSquared};
-    std::vector<b2Vec2> velocities;
-    std::vector<VisitedNodes> visited;
-    if (test.canJump(launchPoint(from), launchPoint(to), velocities, visited)) {
-        from->setNeigbor(to, EDGE_JUMP, std::move(velocities), std::move(visited));
-    }
+void AStarPathFinder::addJumpEdge(AStarNodePlatformer* from, AStarNodePlatformer* to, Flights flights) {
+    if (to->isNodeInList(from->edges) || flights.velocities.empty()) return;
+    from->setNeigbor(to, EDGE_JUMP, std::move(flights.velocities), std::move(flights.visited));
 }
 
 void AStarPathFinder::debugDrawPlatformerNodes(GLESRenderer* renderer) const {

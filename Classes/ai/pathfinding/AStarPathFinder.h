@@ -41,7 +41,15 @@ private:
     void clearPlatformerNodes();
     void addWalkNodes();
     void findFallNodes(AStarNodePlatformer* node, float maxRows);
-    void addJumpEdge(const LevelGrid& levelGrid, AStarNodePlatformer* from, AStarNodePlatformer* to);
+    /// The ways of jumping from one node to another.
+    struct Flights {
+        std::vector<b2Vec2> velocities;
+        std::vector<VisitedNodes> visited;
+    };
+    static bool mayJumpBetween(const AStarNode& node, const AStarNode& other);
+    /// For each pair of nodes in reach, in the order in which they are joined, there and back.
+    std::vector<Flights> findJumpFlights(const LevelGrid& levelGrid) const;
+    void addJumpEdge(AStarNodePlatformer* from, AStarNodePlatformer* to, Flights flights);
 
     b2World* world;
     const LevelNode* cells;
