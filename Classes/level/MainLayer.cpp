@@ -71,6 +71,10 @@ constexpr int k_flashPeakOpacity = 200;
 constexpr float k_flashRiseSeconds = 0.1f;
 constexpr float k_flashFallSeconds = 0.2f;
 
+// What every level shows, decoded on other threads while its map is read and its path graph built.
+constexpr std::array k_levelAtlases{gui::k_gameAtlas, "effects/effects.plist", gui::k_menuAtlas};
+constexpr std::array k_levelPictures{"gameOverMask.png", "noise_1024.png"};
+
 enum VisualLevel { NoBackgroundsOrFluids = 1, NoGodRays, NoLights, NoWeather, NoBackgroundTiles };
 
 std::string chooseMap(const std::string& level) {
@@ -128,17 +132,22 @@ engine::Scene* MainLayer::scene(const std::string& level, const std::string& spa
 
 MainLayer* MainLayer::create(const std::string& level, const std::string& spawnName, bool keepPosition,
                              const b2Vec2& position) {
+    for (const char* atlas : k_levelAtlases) engine::frames::prefetchAtlas(atlas);
+    for (const char* picture : k_levelPictures) engine::textures::prefetch(picture);
     const std::string file = chooseMap(level);
     engine::TileMap* map = LevelLoader::openMap(file);
     if (!map) return nullptr;
+    for (const char* layer : {"backgroundImageBack", "backgroundImageFront"}) {
+        const std::string picture = map->getProperty(layer).asString();
+        if (!picture.empty()) engine::textures::prefetch(k_backgroundPrefix + picture);
+    }
     if (LevelManager* levels = LevelManager::getInstance(); levels->campaign) levels->currentLevel = file;
     return engine::make<MainLayer>(map, spawnName, keepPosition, position);
 }
 
 MainLayer::MainLayer(engine::TileMap* map, const std::string& spawnName, bool keepPosition, const b2Vec2& position) {
     // The HUD's first pictures are in the game atlas.
-    engine::frames::addAtlas("gameObjects/gameAtlas.plist");
-    engine::frames::addAtlas("effects/effects.plist");
+    for (const char* atlas : k_levelAtlases) engine::frames::addAtlas(atlas);
     if (engine::SpriteFrame* splat = engine::frames::get("rainSplat0.png")) {
         splat->getTexture()->setFilter(engine::Filter::Nearest);
     }

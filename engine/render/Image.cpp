@@ -16,24 +16,32 @@ constexpr int k_bitsPerPixel = 32;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface decode(const std::string& bytes) {
-    const Surface raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
-                      SDL_FreeSurface);
-    const bool usable = raw && raw->w <= k_largestSide && raw->h <= k_largestSide;
-    return {usable ? SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+    Surface raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true), SDL_FreeSurface);
+    if (!raw || raw->w > k_largestSide || raw->h > k_largestSide) return {nullptr, SDL_FreeSurface};
+    // Most pictures arrive in the right order of bytes already.
+    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
+    return {SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
 }
+}
+
+std::optional<Image> Image::decode(const std::string& bytes) {
+    const Surface surface = engine::decode(bytes);
+    if (!surface) return std::nullopt;
+    // At four bytes a pixel, rows have no padding.
+    const auto* first = static_cast<const Color4*>(surface->pixels);
+    return Image{surface->w, surface->h, {first, first + surface->w * surface->h}};
 }
 
 std::optional<Image> Image::load(const std::string& file) {
     const std::optional<std::string> bytes = files::readAsset(file);
     if (!bytes) return std::nullopt;
-    const Surface surface = decode(*bytes);
-    if (!surface) {
-        logError("Cannot decode the picture ", file);
-        return std::nullopt;
-    }
-    // At four bytes a pixel, rows have no padding.
-    const auto* first = static_cast<const Color4*>(surface->pixels);
-    return Image{surface->w, surface->h, {first, first + surface->w * surface->h}};
+    std::optional<Image> image = decode(*bytes);
+    if (!image) logError("Cannot decode the picture ", file);
+    return image;
+}
+
+void Image::prepareDecoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 Image Image::readFramebuffer(GLuint framebuffer, int width, int height) {

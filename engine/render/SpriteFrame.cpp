@@ -18,6 +18,7 @@ struct CachedFrame {
 Lasting<std::unordered_map<std::string, CachedFrame>> s_frames;
 Lasting<std::unordered_set<std::string>> s_wholeAtlases;
 Lasting<std::unordered_map<std::string, Ref<Animation>>> s_animations;
+Lasting<std::unordered_map<std::string, std::optional<ValueMap>>> s_readAhead;  // atlases prefetched
 
 std::optional<Rect> toRect(const ValueList& numbers) {
     if (numbers.size() != 4) return std::nullopt;
@@ -25,9 +26,13 @@ std::optional<Rect> toRect(const ValueList& numbers) {
     return rect.size.width > 0.0f && rect.size.height > 0.0f ? std::optional(rect) : std::nullopt;
 }
 
-Texture* loadAtlasTexture(const std::string& file, const Value& atlas) {
+std::string texturePath(const std::string& file, const Value& atlas) {
     const std::string folder = file.substr(0, file.rfind('/') + 1);
-    Texture* texture = textures::get(folder + atlas["texture"].asString());
+    return folder + atlas["texture"].asString();
+}
+
+Texture* loadAtlasTexture(const std::string& file, const Value& atlas) {
+    Texture* texture = textures::get(texturePath(file, atlas));
     texture->setFilter(atlas["smooth"].asBool() ? Filter::Linear : Filter::Nearest);
     return texture;
 }
@@ -49,7 +54,8 @@ void Animation::addFrame(SpriteFrame* frame) {
 
 void frames::addAtlas(const std::string& file) {
     if (!s_wholeAtlases->insert(file).second) return;
-    std::optional<ValueMap> content = plist::readAsset(file);
+    auto readAhead = s_readAhead->extract(file);
+    std::optional<ValueMap> content = readAhead ? std::move(readAhead.mapped()) : plist::readAsset(file);
     if (!content) return;
     const Value atlas(std::move(*content));
     if (atlas["texture"].asString().empty() || atlas["frames"].asMap().empty()) {
@@ -64,6 +70,14 @@ void frames::addAtlas(const std::string& file) {
             logError(file, " has a broken frame ", name);
         }
     }
+}
+
+void frames::prefetchAtlas(const std::string& file) {
+    if (s_wholeAtlases->contains(file) || s_readAhead->contains(file)) return;
+    const std::optional<ValueMap>& content = (*s_readAhead)[file] = plist::readAsset(file);
+    if (!content) return;
+    const Value atlas(*content);
+    if (!atlas["texture"].asString().empty()) textures::prefetch(texturePath(file, atlas));
 }
 
 SpriteFrame* frames::get(const std::string& name) {

@@ -47,6 +47,8 @@ namespace frames {
 
 /// Costs nothing when all of the atlas's frames are there already.
 void addAtlas(const std::string& file);
+/// Reads the atlas now and starts decoding its picture on another thread, for a later addAtlas().
+void prefetchAtlas(const std::string& file);
 /// Null, and logged, when there is no such frame.
 SpriteFrame* get(const std::string& name);
 bool has(const std::string& name);

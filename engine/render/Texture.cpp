@@ -1,13 +1,17 @@
 #include "engine/render/Texture.h"
 
+#include <future>
 #include <unordered_map>
 
 #include "engine/base/Lasting.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
 Lasting<std::unordered_map<std::string, Ref<Texture>>> s_cache;
+Lasting<std::unordered_map<std::string, std::future<std::optional<Image>>>> s_decoding;
 
 GLenum storageType(PixelFormat format) {
     switch (format) {
@@ -25,11 +29,29 @@ Texture* makeBlank() {
     return make<Texture>(Image{1, 1, {{0, 0, 0, 0}}});
 }
 
+/// On a worker.
+std::optional<Image> decodeFile(const std::string& path) {
+    const std::optional<std::string> bytes = files::read(path);
+    std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (image) image->premultiplyAlpha();
+    return image;
+}
+
+std::optional<Image> decoded(const std::string& file) {
+    auto pending = s_decoding->extract(file);
+    if (!pending) {
+        std::optional<Image> image = Image::load(file);
+        if (image) image->premultiplyAlpha();
+        return image;
+    }
+    std::optional<Image> image = pending.mapped().get();
+    if (!image) logError("Cannot decode the picture ", file);
+    return image;
+}
+
 Texture* load(const std::string& file) {
-    std::optional<Image> image = Image::load(file);
-    if (!image) return textures::blank();
-    image->premultiplyAlpha();
-    return make<Texture>(*image);
+    const std::optional<Image> image = decoded(file);
+    return image ? make<Texture>(*image) : textures::blank();
 }
 }
 
@@ -84,6 +106,15 @@ Texture* textures::get(const std::string& file) {
     return texture;
 }
 
+void textures::prefetch(const std::string& file) {
+    if (s_cache->contains(file) || s_decoding->contains(file)) return;
+    // A missing picture is left for get() to report.
+    const std::string path = files::findAsset(file);
+    if (path.empty()) return;
+    [[maybe_unused]] static const bool s_prepared = (Image::prepareDecoders(), true);
+    (*s_decoding)[file] = std::async(std::launch::async, decodeFile, path);
+}
+
 Texture* textures::blank() {
     static const Ref<Texture> texture = makeBlank();
     return texture;
@@ -94,6 +125,7 @@ void textures::remove(const Texture* texture) {
 }
 
 void textures::purgeUnused() {
+    s_decoding->clear();
     std::erase_if(*s_cache, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 

@@ -18,6 +18,9 @@ struct Image {
 
     /// A PNG or JPEG asset, its alpha not premultiplied. A missing or broken one is logged.
     static std::optional<Image> load(const std::string& file);
+    /// The same from the file's bytes, and silent; safe on any thread once prepareDecoders() has returned.
+    static std::optional<Image> decode(const std::string& bytes);
+    static void prepareDecoders();
     static Image readFramebuffer(GLuint framebuffer, int width, int height);
     bool savePng(const std::string& path) const;
     void premultiplyAlpha();
@@ -62,10 +65,12 @@ namespace textures {
 
 /// Never null: a missing or broken picture is logged and gives the blank.
 Texture* get(const std::string& file);
+/// Starts decoding the picture on another thread, unless it is cached already, so that get() later only uploads it.
+void prefetch(const std::string& file);
 /// One transparent pixel.
 Texture* blank();
 void remove(const Texture* texture);
-/// Drops the textures that nothing else holds.
+/// Drops the textures that nothing else holds, and the pictures prefetched for nothing.
 void purgeUnused();
 int count();
 

@@ -170,3 +170,29 @@ TEST_F(Drawing, APurgeDropsOnlyUnheldFramesAndTheAtlasBringsThemBack) {
     frames::addAtlas("a.plist");
     EXPECT_EQ(frames::get("loose")->getTexture(), frames::get("held")->getTexture());
 }
+
+TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndStillReportTheirFaults) {
+    writeAsset("ahead.plist", R"(<plist><dict><key>texture</key><string>ahead.png</string><key>frames</key><dict>
+        <key>ahead</key><array><real>0</real><real>0</real><real>1</real><real>1</real></array></dict></dict></plist>)");
+    const Image halfRed{1, 1, {{255, 0, 0, 128}}};
+    for (const char* name : {"/ahead.png", "/direct.png"}) halfRed.savePng(driver->getOptions().assetFolder + name);
+    writeAsset("cut.png", "\x89PNG\r\n");
+    frames::prefetchAtlas("ahead.plist");
+    textures::prefetch("cut.png");
+    textures::prefetch("missing.png");
+
+    frames::addAtlas("ahead.plist");
+    for (const auto& [sprite, x] :
+         {std::pair{Sprite::createWithFrame("ahead"), 100.0f}, {Sprite::create("direct.png"), 200.0f}}) {
+        sprite->setScale(40.0f);
+        sprite->setPosition({x, 100.0f});
+        root->addChild(sprite);
+    }
+    EXPECT_EQ(pixelAt({100, 100}), pixelAt({200, 100}));
+    EXPECT_NE(pixelAt({100, 100}), k_opaqueBlack);
+
+    root->addChild(Sprite::create("cut.png"));
+    expectError("cut.png");
+    root->addChild(Sprite::create("missing.png"));
+    expectError("missing.png");
+}
