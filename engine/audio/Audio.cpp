@@ -67,6 +67,7 @@ template <class Sound>
 Sound* load(const std::string& file, Sound* (*decode)(SDL_RWops*, int)) {
     if (!s_mixer->isOpen) return nullptr;
     const std::string path = files::findAsset(file);
+    files::reportRead(file);
     Sound* sound = path.empty() ? nullptr : decode(SDL_RWFromFile(path.c_str(), "rb"), true);
     if (!sound) logError(path.empty() ? "Cannot find the sound " : "Cannot decode the sound ", file);
     return sound;

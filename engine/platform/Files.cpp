@@ -25,6 +25,7 @@ struct State {
     std::unordered_map<std::string, std::string> found;
     std::string writablePath;
     std::function<bool(const std::string&)> gate;
+    std::function<void(const std::string&)> readObserver;
 };
 Lasting<State> s_state;
 
@@ -110,9 +111,18 @@ std::string findAsset(const std::string& name) {
 }
 
 std::optional<std::string> readAsset(const std::string& name) {
+    reportRead(name);
     std::optional<std::string> bytes = read(findAsset(name));
     if (!bytes) logError("Cannot find ", name);
     return bytes;
+}
+
+void setReadObserver(std::function<void(const std::string& name)> observer) {
+    s_state->readObserver = std::move(observer);
+}
+
+void reportRead(const std::string& name) {
+    if (s_state->readObserver) s_state->readObserver(name);
 }
 
 const std::string& getWritablePath() {

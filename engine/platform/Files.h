@@ -26,6 +26,11 @@ std::string findAsset(const std::string& name);
 /// An asset's bytes; a missing one is logged.
 std::optional<std::string> readAsset(const std::string& name);
 
+/// Told of each asset that is read, by name, so that what a level reads in the middle of play can be found.
+void setReadObserver(std::function<void(const std::string& name)> observer);
+/// For those who open an asset themselves, from the path that findAsset() gave. Only on the main thread.
+void reportRead(const std::string& name);
+
 /// The user's data folder, ending in a slash.
 const std::string& getWritablePath();
 void setWritablePath(std::string folder);

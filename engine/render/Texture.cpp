@@ -111,6 +111,7 @@ void textures::prefetch(const std::string& file) {
     // A missing picture is left for get() to report.
     const std::string path = files::findAsset(file);
     if (path.empty()) return;
+    files::reportRead(file);
     [[maybe_unused]] static const bool s_prepared = (Image::prepareDecoders(), true);
     (*s_decoding)[file] = std::async(std::launch::async, decodeFile, path);
 }

@@ -102,6 +102,7 @@ Font& Font::get(const std::string& file) {
     if (file.empty()) return get(k_defaultFont);
 
     static std::map<std::string, Font> fonts;
+    if (!fonts.contains(file)) files::reportRead(file);
     if (!fonts.contains(file) && !fonts.try_emplace(file, findFont(file)).first->second.face) {
         logError("The font ", file, " is missing or broken");
     }

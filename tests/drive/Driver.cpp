@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
@@ -64,9 +65,14 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) 
     engine::random::setFixedSeed(options.seed);
     engine::overrideSystemLanguage(options.language);
     engine::renderer().setRasterizing(options.rasterize);
+    engine::files::setReadObserver([this](const std::string& name) {
+        if (GameObjectManager::findInstance() && sceneName() != "LoadingScene")
+            lateReads.push_back(engine::concat(framesRun, ' ', levelName(), ' ', name));
+    });
 }
 
 Driver::~Driver() {
+    engine::files::setReadObserver(nullptr);
     keepLibrariesLoaded();
     runtime.reset();
     std::error_code ignored;
@@ -102,6 +108,7 @@ void Driver::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (beforeFrame) beforeFrame();
         if (engine::stage().areFramesRunning()) {
+            ++framesRun;
             runtime->runFrame(engine::clock::k_frameSeconds);
             for (const std::string& file : engine::audio::getStartedThisFrame()) ++playCounts[file];
         }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Keyboard.h"
 #include "engine/render/Texture.h"
@@ -62,6 +63,9 @@ public:
     /// The map file of the level that is loaded; empty when none is.
     std::string levelName() const;
     const DriverOptions& getOptions() const { return options; }
+    /// The assets read while a level was played, and not while it loaded, as "FRAME LEVEL NAME", counting the
+    /// frames from the driver's start.
+    const std::vector<std::string>& getLateReads() const { return lateReads; }
 
     /// Called around each frame.
     std::function<void()> beforeFrame;
@@ -74,4 +78,6 @@ private:
     std::string temporaryFolder;
     std::unique_ptr<engine::Runtime> runtime;
     std::map<std::string, int> playCounts;
+    std::vector<std::string> lateReads;
+    int framesRun = 0;
 };

@@ -17,6 +17,7 @@ struct Request {
     std::string routeFile;
     std::string shotFile;
     std::string traceFile;
+    std::string lateReadsFile;
     int frames = 1;
 };
 
@@ -42,6 +43,14 @@ void declareOptions(CLI::App& commandLine, Request& request) {
     commandLine.add_option("--language", request.options.language, "As a locale names it: fr, ja, zh_TW");
     commandLine.add_option("--shot", request.shotFile, "Write the last frame as PNG");
     commandLine.add_option("--trace", request.traceFile, "Write the state after each frame as a line of JSON");
+    commandLine.add_option("--late-reads", request.lateReadsFile,
+                           "Write the assets read while a level was played, not loaded: FRAME LEVEL NAME");
+}
+
+void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream file(path);
+    for (const std::string& line : lines) file << line << '\n';
+    if (!file.flush()) engine::logError("Cannot write ", path);
 }
 
 bool start(Driver& driver, const Request& request) {
@@ -68,6 +77,7 @@ bool run(const Request& request) {
     driver.runFrames(request.frames);
 
     if (!request.traceFile.empty() && !trace.flush()) engine::logError("Cannot write ", request.traceFile);
+    if (!request.lateReadsFile.empty()) writeLines(request.lateReadsFile, driver.getLateReads());
     return request.shotFile.empty() || driver.saveScreenshot(request.shotFile);
 }
 }
