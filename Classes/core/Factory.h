@@ -16,6 +16,7 @@ public:
     struct Type {
         std::unique_ptr<Base> (*create)(const Profile* profile, const b2Vec2& position, bool serializable, b2World*);
         const std::type_info* info;
+        void (*preload)();  ///< reads what an object of the type reads besides its profile; may be null
     };
     using Map = std::map<std::string_view, Type>;
 

@@ -122,6 +122,13 @@ GameObject* GameObjectManager::createObject(const std::string& profileName, cons
     return createObject(Profile::profileWithName(profileName + ".plist"), position, serializable);
 }
 
+void GameObjectManager::preloadObject(const std::string& profileName) {
+    const Profile* profile = Profile::profileWithName(profileName + ".plist");
+    const auto& types = Factory<GameObject>::getMap();
+    const auto type = types.find(profile->getDefaultAttributeForKeyAsString("type"));
+    if (type != types.end() && type->second.preload) type->second.preload();
+}
+
 void GameObjectManager::adopt(std::unique_ptr<GameObject> owned) {
     GameObject* object = owned.get();
     objects.append(std::move(owned));

@@ -24,6 +24,8 @@ public:
 
     /// The same from the profile of that name ("PointLight").
     GameObject* createObject(const std::string& profileName, const b2Vec2& position, bool serializable = false);
+    /// Reads now what making such an object later would read: its profile, and what its type reads besides.
+    static void preloadObject(const std::string& profileName);
 
     /// Null as well when the profile's object is no T.
     template <class T, class Source>

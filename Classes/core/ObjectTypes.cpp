@@ -114,7 +114,9 @@ std::unique_ptr<GameObject> create(const Profile* profile, const b2Vec2& positio
 
 template <class T>
 Factory<GameObject>::Map::value_type type(std::string_view name) {
-    return {name, {&create<T>, &typeid(T)}};
+    void (*preload)() = nullptr;
+    if constexpr (requires { T::preload(); }) preload = &T::preload;
+    return {name, {&create<T>, &typeid(T), preload}};
 }
 
 }  // namespace

@@ -25,9 +25,14 @@ void playSoundNearTarget(const std::string& file, const b2Vec2& position, float 
     if (target && b2DistanceSquared(target->getWorldPos(), position) < distanceSquared) playSound(file);
 }
 
+LoopingSound::LoopingSound(std::string soundFile) {
+    setFile(std::move(soundFile));
+}
+
 void LoopingSound::setFile(std::string soundFile) {
     if (soundFile != file) stop();
     file = std::move(soundFile);
+    if (mayPlay(file)) engine::audio::preloadEffect(file);
 }
 
 void LoopingSound::play() {

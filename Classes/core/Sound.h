@@ -19,7 +19,8 @@ void playSoundNearTarget(const std::string& file, const b2Vec2& position, float 
 class LoopingSound : NonCopiable {
 public:
     LoopingSound() = default;
-    explicit LoopingSound(std::string soundFile) : file(std::move(soundFile)) {}
+    /// Reads the file now, with its owner, rather than when the loop first plays.
+    explicit LoopingSound(std::string soundFile);
     ~LoopingSound() { stop(); }
 
     void setFile(std::string soundFile);

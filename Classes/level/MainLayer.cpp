@@ -8,6 +8,7 @@
 #include "core/FadeMusicManager.h"
 #include "core/GameObjectManager.h"
 #include "core/GraphicsManager.h"
+#include "core/Profile.h"
 #include "core/Sound.h"
 #include "core/Units.h"
 #include "engine/actions/Actions.h"
@@ -72,7 +73,9 @@ constexpr float k_flashRiseSeconds = 0.1f;
 constexpr float k_flashFallSeconds = 0.2f;
 
 // What every level shows, decoded on other threads while its map is read and its path graph built.
-constexpr std::array k_levelAtlases{gui::k_gameAtlas, "effects/effects.plist", gui::k_menuAtlas};
+constexpr std::array k_levelAtlases{gui::k_gameAtlas, "effects/effects.plist", gui::k_menuAtlas,
+                                    "DialogBox/presets.plist"};
+constexpr const char* k_sidearm = "PistolWeapon";  // which the levels' scripts hand out as they start
 constexpr std::array k_levelPictures{"gameOverMask.png", "noise_1024.png"};
 
 enum VisualLevel { NoBackgroundsOrFluids = 1, NoGodRays, NoLights, NoWeather, NoBackgroundTiles };
@@ -154,6 +157,7 @@ MainLayer::MainLayer(engine::TileMap* map, const std::string& spawnName, bool ke
     preloadEffects();
     BulletsPool::preload();
     AmmoItem::preload();
+    GameObjectManager::preloadObject(k_sidearm);
     engine::audio::preloadEffect(k_explosionSound);
     hud = HudLayer::create();
     addChild(hud, k_hudZ);

@@ -31,6 +31,8 @@ Chest::Chest(const Profile* profile, const b2Vec2& position, bool serializable, 
     renderer = addComponent<Components::SpriteRenderer>(this, profile, 0);
     renderer->flickering(true);
     useIndicator = addComponent<Components::UseIndicatorRenderer>(this, k_useArrowOffset);
+    // Read now, not when the chest is opened in the middle of a fight.
+    if (!itemType.empty()) GameObjectManager::preloadObject(itemType);
 }
 
 bool Chest::action(GameObject* actuator, ACTUATOR_BUTTON button, bool starts) {

@@ -16,12 +16,16 @@ protected:
                engine::frames::get(frame);
     }
 
-    void startAtChest() {
+    void startBesideChest() {
         start({.objects = {
                    {"Chest",
                     {3.5f, 1.5f},
                     {{"name", "chest"}, {"itemType", "ShotgunWeapon"}, {"itemName", "gift"}, {"message", "A gun!"}}}}});
         runSeconds(0.5f);
+    }
+
+    void startAtChest() {
+        startBesideChest();
         tap(Key::Action);
         ASSERT_TRUE(objects().isGameFrozen());
     }
@@ -141,6 +145,18 @@ TEST_F(DoorsAndChestsTest, AChestGivesItsItemOnceEvenAcrossASave) {
     EXPECT_TRUE(find<Chest>("chest")->opened);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(driver->timesPlayed("sounds/chest.wav"), 1);
+}
+
+TEST_F(DoorsAndChestsTest, OpeningAChestReadsNothingThatTheLevelCouldHaveReadAtItsStart) {
+    startBesideChest();
+    const std::size_t readAtStart = driver->getLateReads().size();
+    tap(Key::Action);
+    runSeconds(0.5f);
+    tap(Key::Shoot);
+    runSeconds(0.5f);
+    ASSERT_EQ(lua("return hasItemWithName('gift')"), "true");
+    EXPECT_THAT(std::vector(driver->getLateReads().begin() + readAtStart, driver->getLateReads().end()),
+                testing::IsEmpty());
 }
 
 TEST_F(DoorsAndChestsTest, TheGameThawsWhenAScriptClosesTheChestsBox) {

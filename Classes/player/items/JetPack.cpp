@@ -23,6 +23,10 @@ JetPack::JetPack(const Profile* profile, const b2Vec2& position, bool serializab
     showThrust(false);
 }
 
+void JetPack::preload() {
+    Components::JetPackRenderer::preload();
+}
+
 JetPack::~JetPack() {
     if (light) light->destroyInTheNextTick = true;
 }

@@ -14,6 +14,7 @@ class JetPack : public Item {
 public:
     JetPack(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world);
     ~JetPack() override;
+    static void preload();
 
     void preFixedUpdate(float dt) override;
     void update(float dt) override;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/GameObjectManager.h"
+#include "core/Profile.h"
 #include "core/Sound.h"
 #include "engine/base/Random.h"
 #include "physics/BodyBuilder.h"
@@ -53,6 +54,10 @@ void grant(GameObjectManager& manager, RANDOM_POWER_UP_TYPE type) {
         give(manager, k_gifts[type - POWER_UP_SHOTGUN]);
     }
 }
+}
+
+void RandomPowerUp::preload() {
+    for (const char* gift : k_gifts) GameObjectManager::preloadObject(gift);
 }
 
 RandomPowerUp::RandomPowerUp(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world,

@@ -23,6 +23,8 @@ class RandomPowerUp : public GameObject {
 public:
     RandomPowerUp(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world,
                   RANDOM_POWER_UP_TYPE kind = getRandomPowerUpType());
+    /// Reads all that a power-up may give.
+    static void preload();
 
     /// A power or a weapon; never the shield or the jet pack.
     static RANDOM_POWER_UP_TYPE getRandomPowerUpType();

@@ -1,6 +1,8 @@
 #include "views/items/JetPackRenderer.h"
 
 namespace {
+constexpr const char* k_trail = "particles/bubbleTrail.plist";
+constexpr const char* k_streakPicture = "textures/gameObjects/weapons/streak.png";
 constexpr float k_trailScale = 0.3f;
 constexpr engine::Vec2 k_nozzleOffset{0.0f, -15.0f};  // pixels
 constexpr float k_streakFadeSeconds = 1.0f;
@@ -13,12 +15,17 @@ namespace Components {
 
 JetPackRenderer::JetPackRenderer(GameObject* owner, const Profile* profile)
     : ExploitableRenderComponent(owner, profile, 0),
-      trail(addToLevel(engine::ParticleEmitter::create("particles/bubbleTrail.plist"))),
+      trail(addToLevel(engine::ParticleEmitter::create(k_trail))),
       emissionRate(trail->getEmissionRate()),
-      streakTexture(engine::textures::get("textures/gameObjects/weapons/streak.png")) {
+      streakTexture(engine::textures::get(k_streakPicture)) {
     followRotation = false;
     trail->setScale(k_trailScale);
     trail->setPosition(sprite->getPosition() + k_nozzleOffset);
+}
+
+void JetPackRenderer::preload() {
+    engine::EmitterSettings::load(k_trail);
+    engine::textures::get(k_streakPicture);
 }
 
 JetPackRenderer::~JetPackRenderer() {

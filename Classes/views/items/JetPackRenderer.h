@@ -10,6 +10,8 @@ namespace Components {
 class JetPackRenderer : public ExploitableRenderComponent {
 public:
     JetPackRenderer(GameObject* owner, const Profile* profile);
+    /// Reads the trail and the streak.
+    static void preload();
     ~JetPackRenderer() override;
 
     void update(float dt) override;

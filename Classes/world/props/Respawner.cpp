@@ -12,7 +12,9 @@ Respawner::Respawner(const Profile* profile, const b2Vec2& position, bool serial
           Profile::profileWithName(profile->getDefaultAttributeForKeyAsString("objectTypeToCreate") + ".plist")),
       delay(profile->getDefaultAttributeForKeyAsFloat("delay")),
       maxObjects(profile->getDefaultAttributeForKeyAsInt("maxObjects")),
-      halfSize(0.5f * profile->getSize()) {}
+      halfSize(0.5f * profile->getSize()) {
+    GameObjectManager::preloadObject(profile->getDefaultAttributeForKeyAsString("objectTypeToCreate"));
+}
 
 // Without the base's update, it goes on working however far away the player is.
 void Respawner::update(float) {
