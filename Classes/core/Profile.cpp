@@ -31,6 +31,18 @@ float scaleOf(const engine::Value& value) {
     return value.isNone() ? 1.0f : value.asFloat();
 }
 
+/// What an animation is made of, to build it again after a change of level has let it go.
+struct AnimationRecipe {
+    float delay = 0.0f;
+    std::vector<std::string> frames;
+};
+
+/// By the animation's name; the first definition of a name wins.
+std::map<std::string, AnimationRecipe>& recipes() {
+    static std::map<std::string, AnimationRecipe> s_recipes;
+    return s_recipes;
+}
+
 }
 
 void SoundTable::add(const std::string& key, std::vector<std::string> files) {
@@ -55,6 +67,7 @@ Profile::Profile(const std::string& path) : name(nameOfFile(path)) {
     atlases = textsOf(file["spritesheets"]);
     registerAtlases();
     for (const engine::Value& entry : file["animations"].asList()) loadAnimation(entry);
+    registerAnimations();
     loadSounds(file["sounds"]);
 
     sprite = file["sprite"]["spriteFile"].asString();
@@ -67,8 +80,12 @@ Profile::Profile(const std::string& path) : name(nameOfFile(path)) {
 const Profile* Profile::profileWithName(const std::string& fileName) {
     static std::map<std::string, Profile> s_profiles;
     const auto [entry, isNew] = s_profiles.try_emplace(fileName, fileName);
-    // The frames that nothing used may have been purged between two levels.
-    if (!isNew) entry->second.registerAtlases();
+    // The frames and animations that nothing used may have been purged between two levels.
+    if (!isNew) {
+        entry->second.registerAtlases();
+        entry->second.registerAnimations();
+        entry->second.preloadSounds();
+    }
     return &entry->second;
 }
 
@@ -78,25 +95,36 @@ void Profile::registerAtlases() const {
 
 void Profile::loadAnimation(const engine::Value& entry) {
     const std::string animationName = entry["name"].asString();
-    if (!engine::animations::has(animationName)) {
+    if (!engine::animations::has(animationName) && !recipes().contains(animationName)) {
         if (animationName.empty() || entry["delay"].isNone() || entry["frames"].isNone()) {
             return engine::logError("Profile ", name, ": animation \"", animationName, "\" is incomplete");
         }
-        auto* animation = engine::make<engine::Animation>(entry["delay"].asFloat());
-        for (const std::string& frame : textsOf(entry["frames"])) animation->addFrame(engine::frames::get(frame));
-        engine::animations::add(animationName, animation);
+        recipes().emplace(animationName, AnimationRecipe{entry["delay"].asFloat(), textsOf(entry["frames"])});
     }
     animations.push_back(animationName);
 }
 
+void Profile::registerAnimations() const {
+    for (const std::string& animationName : animations) {
+        const auto recipe = recipes().find(animationName);
+        if (engine::animations::has(animationName) || recipe == recipes().end()) continue;
+        auto* animation = engine::make<engine::Animation>(recipe->second.delay);
+        for (const std::string& frame : recipe->second.frames) animation->addFrame(engine::frames::get(frame));
+        engine::animations::add(animationName, animation);
+    }
+}
+
 void Profile::loadSounds(const engine::Value& entries) {
     auto table = std::make_shared<SoundTable>();
-    for (const engine::Value& entry : entries.asList()) {
-        const std::vector<std::string> files = textsOf(entry["sound"]);
-        for (const std::string& file : files) engine::audio::preloadEffect(file);
-        table->add(entry["name"].asString(), files);
-    }
+    for (const engine::Value& entry : entries.asList()) table->add(entry["name"].asString(), textsOf(entry["sound"]));
     sounds = std::move(table);
+    preloadSounds();
+}
+
+void Profile::preloadSounds() const {
+    for (const auto& [key, files] : sounds->getFilesByKey()) {
+        for (const std::string& file : files) engine::audio::preloadEffect(file);
+    }
 }
 
 engine::Value Profile::getDefaultAttributeForKey(std::string_view key) const {

@@ -18,6 +18,7 @@ public:
 
     /// One of the key's files, at random. A missing key is logged and gives an empty name, which plays nothing.
     std::string pick(std::string_view key) const;
+    const auto& getFilesByKey() const { return filesByKey; }
 
 private:
     std::map<std::string, std::vector<std::string>, std::less<>> filesByKey;
@@ -73,6 +74,8 @@ public:
 
 private:
     void registerAtlases() const;
+    void registerAnimations() const;
+    void preloadSounds() const;
     void loadAnimation(const engine::Value& entry);
     void loadSounds(const engine::Value& entries);
 

@@ -185,6 +185,13 @@ void stopAllEffects() {
     });
 }
 
+void purgeEffects() {
+    std::erase_if(s_mixer->effects, [](const auto& entry) {
+        return std::ranges::none_of(
+            s_mixer->voices, [&](const Playback& voice) { return !voice.isOver() && voice.file == entry.first; });
+    });
+}
+
 void playMusic(const std::string& file, bool loop) {
     stopMusic();
     s_mixer->track.reset(load(file, Mix_LoadMUS_RW));

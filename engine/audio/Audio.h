@@ -19,6 +19,8 @@ void stopEffect(SoundId id);
 void pauseAllEffects();
 void resumeAllEffects();
 void stopAllEffects();
+/// Forgets the decoded effects that are not playing, for the next level to preload what it needs.
+void purgeEffects();
 
 void playMusic(const std::string& file, bool loop);
 void stopMusic();

@@ -112,4 +112,8 @@ bool animations::has(const std::string& name) {
     return s_animations->contains(name);
 }
 
+void animations::purgeUnused() {
+    std::erase_if(*s_animations, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
 }

@@ -64,6 +64,8 @@ void add(const std::string& name, Animation* animation);
 /// Null, and logged, when there is no such animation.
 Animation* get(const std::string& name);
 bool has(const std::string& name);
+/// Drops the animations that nothing else holds, so that their frames and pictures can go too.
+void purgeUnused();
 
 }
 }

@@ -20,14 +20,18 @@ TEST_F(ProfileTest, ACopyIsChangedApartFromTheCachedProfile) {
     EXPECT_EQ(cached->getDefaultAttributeForKeyAsString("absent"), "");
 }
 
-TEST_F(ProfileTest, ItsFramesComeBackAfterAPurge) {
-    Profile::profileWithName("HelicopterBoss.plist");
+TEST_F(ProfileTest, ItsFramesAndAnimationsComeBackAfterAPurge) {
+    const std::string animation = Profile::profileWithName("HelicopterBoss.plist")->getAnimations().front();
     runFrames(1);
+    engine::animations::purgeUnused();
     engine::frames::purgeUnused();
     ASSERT_FALSE(engine::frames::has("bombHatch.png"));
+    ASSERT_FALSE(engine::animations::has(animation));
 
     Profile::profileWithName("HelicopterBoss.plist");
     EXPECT_TRUE(engine::frames::has("bombHatch.png"));
+    ASSERT_TRUE(engine::animations::has(animation));
+    EXPECT_FALSE(engine::animations::get(animation)->getFrames().empty());
 }
 
 TEST_F(ProfileTest, AMissingFileOrSoundIsLoggedAndEmpty) {

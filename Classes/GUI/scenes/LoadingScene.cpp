@@ -53,6 +53,8 @@ void LoadingScene::update(float) {
     InputManager::getInstance()->reset();
     files::purgeLookupCache();
     textures::purgeUnused();
+    animations::purgeUnused();
     frames::purgeUnused();
+    audio::purgeEffects();
     gui::fadeToScene(MainLayer::scene(levelName, spawnPointName, keepPosition, position));
 }

@@ -4,10 +4,12 @@
 
 #include "core/InputManager.h"
 #include "core/Lights.h"
+#include "engine/audio/Audio.h"
 #include "views/items/JetPackRenderer.h"
 #include "world/lights/LightGameObject.h"
 
 namespace {
+constexpr const char* k_roar = "sounds/vehicles/car_idle_loop.wav";
 constexpr float k_climbSpeed = 6.0f;
 constexpr float k_burnPerStep = 0.005f;
 constexpr float k_refillPerStep = 0.001f;
@@ -18,13 +20,14 @@ JetPack::JetPack(const Profile* profile, const b2Vec2& position, bool serializab
     : Item(profile, position, serializable, world),
       renderer(addComponent<Components::JetPackRenderer>(this, profile)),
       light(createFlickeringLight(k_flameLight)),
-      roar("sounds/vehicles/car_idle_loop.wav") {
+      roar(k_roar) {
     createSolidBody();
     showThrust(false);
 }
 
 void JetPack::preload() {
     Components::JetPackRenderer::preload();
+    engine::audio::preloadEffect(k_roar);
 }
 
 JetPack::~JetPack() {
