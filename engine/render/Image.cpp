@@ -40,6 +40,14 @@ std::optional<Image> Image::load(const std::string& file) {
     return image;
 }
 
+std::optional<Image> Image::decodeFile(const std::string& path) {
+    const std::optional<std::string> bytes = files::read(path);
+    std::optional<Image> image = bytes ? decode(*bytes) : std::nullopt;
+    // SDL keeps a thread's last error until it is told to let go, and a worker is no thread of its own making.
+    SDL_TLSCleanup();
+    return image;
+}
+
 void Image::prepareDecoders() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }

@@ -30,9 +30,8 @@ Texture* makeBlank() {
 }
 
 /// On a worker.
-std::optional<Image> decodeFile(const std::string& path) {
-    const std::optional<std::string> bytes = files::read(path);
-    std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
+std::optional<Image> decodeForTexture(const std::string& path) {
+    std::optional<Image> image = Image::decodeFile(path);
     if (image) image->premultiplyAlpha();
     return image;
 }
@@ -113,7 +112,7 @@ void textures::prefetch(const std::string& file) {
     if (path.empty()) return;
     files::reportRead(file);
     [[maybe_unused]] static const bool s_prepared = (Image::prepareDecoders(), true);
-    (*s_decoding)[file] = std::async(std::launch::async, decodeFile, path);
+    (*s_decoding)[file] = std::async(std::launch::async, decodeForTexture, path);
 }
 
 Texture* textures::blank() {

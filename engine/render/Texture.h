@@ -20,6 +20,8 @@ struct Image {
     static std::optional<Image> load(const std::string& file);
     /// The same from the file's bytes, and silent; safe on any thread once prepareDecoders() has returned.
     static std::optional<Image> decode(const std::string& bytes);
+    /// Reads and decodes a file by its path, on a thread of its own that ends with it; nothing when either fails.
+    static std::optional<Image> decodeFile(const std::string& path);
     static void prepareDecoders();
     static Image readFramebuffer(GLuint framebuffer, int width, int height);
     bool savePng(const std::string& path) const;
