@@ -19,6 +19,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "graphics/GLESRenderer.h"
 #include "graphics/InfiniteParallaxNode.h"
+#include "graphics/LevelPicture.h"
 #include "graphics/RenderCommandNodes.h"
 #include "graphics/ShaderSprites.h"
 #include "graphics/effects/BkgLayer.h"
@@ -219,7 +220,7 @@ void MainLayer::createMainSprite() {
     thermalMaterial->set("u_maskTex", engine::textures::get("effects/thermalVision/mask.jpg"));
     thermalMaterial->set("u_noiseTex", noise);
 
-    mainSprite = Sprite::create(mainRenderTexture->getTexture());
+    mainSprite = LevelPicture::create(mainRenderTexture->getTexture());
     mainSprite->setBlend(engine::k_blendOff);
     mainSprite->setFlippedY(true);
     mainSprite->setPosition(stage().getVisibleCenter());
