@@ -443,13 +443,16 @@ void MainLayer::setBkg(const std::string& back, const std::string& front) {
     for (auto* node : {&farBackground, &alphaClearer, &parallaxNode}) discard(*node);
     if (back.empty()) return;
 
+    // Alpha 0 marks the sky, which the lights leave alone and the god rays shine through. The far picture writes it
+    // as it fills the view; while that picture is hidden, the alpha is cleared instead.
     Sprite* far = backgroundSprite(back);
     gui::scaleToCover(far, stage().getVisibleSize());
     far->setBlend(engine::k_blendOff);
+    far->setMaterial(engine::Material::shared(engine::programs::get("SkyProgram", "Sky.frag")));
     farBackground = far;
     bkgLayer->addChild(far, k_farPictureZ);
-    // Alpha 0 marks the sky, which the lights leave alone and the god rays shine through.
     alphaClearer = ClearAlphaNode::create(0.0f);
+    alphaClearer->setVisible(false);
     bkgLayer->addChild(alphaClearer, k_alphaClearerZ);
     if (front.empty()) return;
 
@@ -463,6 +466,7 @@ void MainLayer::setVisualLevel(int level) {
         if (node) node->setVisible(visible);
     };
     show(farBackground, level != NoBackgroundsOrFluids);
+    show(alphaClearer, level == NoBackgroundsOrFluids);
     show(parallaxNode, level != NoBackgroundsOrFluids);
     show(fluidRenderTexture, level != NoBackgroundsOrFluids);
     show(fluidRenderTexture->getSprite(), level != NoBackgroundsOrFluids);
