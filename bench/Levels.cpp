@@ -1,4 +1,5 @@
 // Plays each level's route at 1280x720 with every pixel drawn, and prints what its frames cost, in milliseconds.
+// "fullScreenPass" first prints what one textured quad over the whole window costs, the scale to read them against.
 //     build/brassquall-bench [--benchmark_filter=map5]
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr int k_levelCount = 18;
+constexpr int k_referencePasses = 200;
 
 double milliseconds(clockid_t clock) {
     timespec now{};
@@ -87,6 +89,28 @@ double peakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+/// One sprite's worth of drawing, a picture of the window's size over all of it, waited for.
+void fillScreen(benchmark::State& state, const Driver* driver) {
+    const auto [width, height] = std::array{driver->getOptions().width, driver->getOptions().height};
+    const engine::Rect screen{{}, {static_cast<float>(width), static_cast<float>(height)}};
+    const engine::Ref<engine::Texture> picture =
+        engine::make<engine::Texture>(width, height, engine::PixelFormat::RGBA8888);
+    const engine::Quad quad = engine::makeQuad(screen, {{}, {1.0f, 1.0f}}, {});
+    engine::Renderer& renderer = engine::renderer();
+    Stopwatch wall;
+    Stopwatch allThreads{CLOCK_PROCESS_CPUTIME_ID};
+    for ([[maybe_unused]] auto pass : state) {
+        for (Stopwatch* watch : {&wall, &allThreads}) watch->start();
+        renderer.beginPass({0, {width, height}, screen, {}});
+        renderer.addQuad({.texture = picture}, quad, engine::k_identity);
+        renderer.endPass();
+        glFinish();
+        for (Stopwatch* watch : {&wall, &allThreads}) watch->stop();
+    }
+    state.counters["wall"] = wall.mean();
+    state.counters["cpu"] = allThreads.mean();
+}
+
 void playLevel(benchmark::State& state, Driver* driver, const std::string& name) {
     for ([[maybe_unused]] auto once : state) {
         engine::files::removeDirectory(dataFolder());  // the save, and the path graph's cache
@@ -114,6 +138,7 @@ int main(int argc, char** argv) {
     glFinish();
     benchmark::AddCustomContext("launch to first frame", engine::concat(launch.stop(), " ms"));
 
+    benchmark::RegisterBenchmark("fullScreenPass", fillScreen, &driver)->Iterations(k_referencePasses);
     for (int number = 0; number < k_levelCount; ++number) {
         const std::string name = engine::concat("map", number);
         benchmark::RegisterBenchmark(name.c_str(), playLevel, &driver, name)->Iterations(1)->Unit(benchmark::kSecond);

@@ -54,11 +54,16 @@ WaterReflectionEffect::WaterReflectionEffect(Texture* scene, Size size) : InLeve
     setMaterial(createReflectionMaterial(
         programs::get("waterReflection", "waterReflectionShader.fsh", "waterReflectionShader.vsh")));
     getMaterial()->set("u_textureSize", scene->getContentSize().toVec2());
+    setBlend(k_blendOff);  // it is opaque
 }
 
 void WaterReflectionEffect::draw(Renderer& renderer, const Mat4& transform) {
     setReflectionLine(*getMaterial(), getBoundingBox().maxY());
     Sprite::draw(renderer, transform);
+}
+
+std::optional<Rect> WaterReflectionEffect::getCoveredRect() const {
+    return uprightImage(getLevelToScreenTransform() * getNodeToParentTransform(), {{}, getContentSize()});
 }
 
 CausticEffectNode::CausticEffectNode() : Sprite(getRepeatingTexture("textures/effects/caustics/Caustics.jpg")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "graphics/LevelPicture.h"
 
 /// Takes level points to the screen, as the camera stands now.
 engine::Mat4 getLevelToScreenTransform();
@@ -24,7 +25,7 @@ void setReflectionLine(engine::Material& material, float levelY);
 engine::Texture* getRepeatingTexture(const std::string& file);
 
 /// A rectangle of the level that mirrors the scene above it, like a still pool.
-class WaterReflectionEffect : public InLevelSpace<engine::Sprite> {
+class WaterReflectionEffect : public InLevelSpace<engine::Sprite>, public OpaqueCover {
 public:
     static WaterReflectionEffect* createWithTexture(engine::Texture* scene, engine::Size size) {
         return engine::make<WaterReflectionEffect>(scene, size);
@@ -32,6 +33,7 @@ public:
     WaterReflectionEffect(engine::Texture* scene, engine::Size size);
 
     void draw(engine::Renderer& renderer, const engine::Mat4& transform) override;
+    std::optional<engine::Rect> getCoveredRect() const override;
 };
 
 /// The light that waves throw on whatever solid stands over them.

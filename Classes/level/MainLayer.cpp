@@ -1,5 +1,7 @@
 #include "level/MainLayer.h"
 
+#include <functional>
+
 #include "GUI/Widgets.h"
 #include "GUI/hud/HudLayer.h"
 #include "GUI/scenes/LoadingScene.h"
@@ -19,6 +21,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "graphics/GLESRenderer.h"
 #include "graphics/InfiniteParallaxNode.h"
+#include "graphics/LevelPicture.h"
 #include "graphics/RenderCommandNodes.h"
 #include "graphics/ShaderSprites.h"
 #include "graphics/effects/BkgLayer.h"
@@ -88,8 +91,16 @@ std::string chooseMap(const std::string& level) {
     return usable ? levels->currentLevel : LevelManager::k_firstLevel;
 }
 
-engine::Material* screenMaterial(const std::string& name, const std::string& vertexFile = {}) {
-    return engine::Material::create(engine::programs::get(name, name + ".frag", vertexFile));
+ScreenLook screenLook(const std::string& name, const std::string& vertexFile = {}) {
+    const auto material = [&](const std::string& key, const std::string& definitions) {
+        return engine::Material::create(engine::programs::get(key, name + ".frag", vertexFile, definitions));
+    };
+    return {material(name, {}), material(name + "WithoutLiquids", "#define NO_LIQUIDS")};
+}
+
+void changeBoth(const ScreenLook& look, const std::function<void(engine::Material&)>& change) {
+    change(*look.wet);
+    change(*look.dry);
 }
 
 Sprite* backgroundSprite(const std::string& name) {
@@ -207,19 +218,21 @@ void MainLayer::createRenderTargets() {
 }
 
 void MainLayer::createMainSprite() {
-    plainMaterial = screenMaterial("MainSprite");
-    godRaysMaterial = screenMaterial("MainSpriteGodRays");
-    thermalMaterial = screenMaterial("MainSpriteThermal", "MainSpriteThermal.vert");
+    plainLook = screenLook("MainSprite");
+    godRaysLook = screenLook("MainSpriteGodRays");
+    thermalLook = screenLook("MainSpriteThermal", "MainSpriteThermal.vert");
     setOnAllMaterials("u_lightmap", *shadowRenderTexture);
 
     engine::Texture* noise = engine::textures::get("effects/thermalVision/noise.jpg");
     noise->setFilter(engine::Filter::Nearest);
     noise->setWrap(engine::Wrap::Repeat);
-    thermalMaterial->set("u_contrast", k_thermalContrast);
-    thermalMaterial->set("u_maskTex", engine::textures::get("effects/thermalVision/mask.jpg"));
-    thermalMaterial->set("u_noiseTex", noise);
+    changeBoth(thermalLook, [noise](engine::Material& material) {
+        material.set("u_contrast", k_thermalContrast);
+        material.set("u_maskTex", engine::textures::get("effects/thermalVision/mask.jpg"));
+        material.set("u_noiseTex", noise);
+    });
 
-    mainSprite = Sprite::create(mainRenderTexture->getTexture());
+    mainSprite = LevelPicture::create(mainRenderTexture->getTexture());
     mainSprite->setBlend(engine::k_blendOff);
     mainSprite->setFlippedY(true);
     mainSprite->setPosition(stage().getVisibleCenter());
@@ -283,8 +296,10 @@ void MainLayer::addWeather() {
     // The rays cover the whole design area, of which the screen shows the middle.
     const engine::Size window = stage().getWindowSize();
     const engine::Size visible = stage().getVisibleSize();
-    godRaysMaterial->set("u_godRaysTexture", GraphicsManager::getInstance()->getGodRaysEffect()->getTexture());
-    godRaysMaterial->set("u_visiblePart", Vec2{visible.width / window.width, visible.height / window.height});
+    changeBoth(godRaysLook, [&](engine::Material& material) {
+        material.set("u_godRaysTexture", GraphicsManager::getInstance()->getGodRaysEffect()->getTexture());
+        material.set("u_visiblePart", Vec2{visible.width / window.width, visible.height / window.height});
+    });
 }
 
 void MainLayer::addFlash() {
@@ -393,13 +408,21 @@ void MainLayer::activeThermalVision(bool on) {
     chooseMaterial();
 }
 
+// The liquids change after all the updates, so the choice waits until the level is drawn.
+void MainLayer::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform) {
+    chooseMaterial();
+    Layer::visit(renderer, parentTransform);
+}
+
 void MainLayer::chooseMaterial() {
-    mainSprite->setMaterial(thermalVisionOn ? thermalMaterial : godRaysOn ? godRaysMaterial : plainMaterial);
+    const ScreenLook& look = thermalVisionOn ? thermalLook : godRaysOn ? godRaysLook : plainLook;
+    const bool dry = fluidRenderTexture && fluidRenderTexture->isEmpty();
+    mainSprite->setMaterial(dry ? look.dry : look.wet);
 }
 
 void MainLayer::setOnAllMaterials(const std::string& uniform, const engine::RenderTexture& source) {
-    for (engine::Material* material : {plainMaterial, thermalMaterial, godRaysMaterial}) {
-        material->set(uniform, source.getTexture());
+    for (const ScreenLook* look : {&plainLook, &thermalLook, &godRaysLook}) {
+        changeBoth(*look, [&](engine::Material& material) { material.set(uniform, source.getTexture()); });
     }
 }
 
@@ -420,13 +443,16 @@ void MainLayer::setBkg(const std::string& back, const std::string& front) {
     for (auto* node : {&farBackground, &alphaClearer, &parallaxNode}) discard(*node);
     if (back.empty()) return;
 
+    // Alpha 0 marks the sky, which the lights leave alone and the god rays shine through. The far picture writes it
+    // as it fills the view; while that picture is hidden, the alpha is cleared instead.
     Sprite* far = backgroundSprite(back);
     gui::scaleToCover(far, stage().getVisibleSize());
     far->setBlend(engine::k_blendOff);
+    far->setMaterial(engine::Material::shared(engine::programs::get("SkyProgram", "Sky.frag")));
     farBackground = far;
     bkgLayer->addChild(far, k_farPictureZ);
-    // Alpha 0 marks the sky, which the lights leave alone and the god rays shine through.
     alphaClearer = ClearAlphaNode::create(0.0f);
+    alphaClearer->setVisible(false);
     bkgLayer->addChild(alphaClearer, k_alphaClearerZ);
     if (front.empty()) return;
 
@@ -440,6 +466,7 @@ void MainLayer::setVisualLevel(int level) {
         if (node) node->setVisible(visible);
     };
     show(farBackground, level != NoBackgroundsOrFluids);
+    show(alphaClearer, level == NoBackgroundsOrFluids);
     show(parallaxNode, level != NoBackgroundsOrFluids);
     show(fluidRenderTexture, level != NoBackgroundsOrFluids);
     show(fluidRenderTexture->getSprite(), level != NoBackgroundsOrFluids);

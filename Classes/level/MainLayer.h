@@ -19,6 +19,12 @@ class Sprite;
 class TileMap;
 }
 
+/// One way to show the level's picture: with the liquids laid on it, and without them, for while not a drop shows.
+struct ScreenLook {
+    engine::Ref<engine::Material> wet;
+    engine::Ref<engine::Material> dry;
+};
+
 /// The game scene. It builds a level, runs it, and shows it through one sprite that adds the light and the liquids.
 class MainLayer : public engine::Layer {
 public:
@@ -34,6 +40,7 @@ public:
     ~MainLayer() override;
 
     void update(float dt) override;
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform) override;
     void setState(GAME_STATES newState);
     GAME_STATES getState() const { return state; }
 
@@ -79,9 +86,9 @@ private:
     engine::Ref<engine::Node> backgroundTiles;
     engine::Ref<engine::Sprite> mainSprite;
     engine::Ref<engine::Sprite> flashSprite;
-    engine::Ref<engine::Material> plainMaterial;
-    engine::Ref<engine::Material> godRaysMaterial;
-    engine::Ref<engine::Material> thermalMaterial;
+    ScreenLook plainLook;
+    ScreenLook godRaysLook;
+    ScreenLook thermalLook;
 
     GAME_STATES state = PLAYING;
     float stateTime = 0.0f;

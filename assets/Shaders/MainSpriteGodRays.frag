@@ -11,7 +11,11 @@ const vec3 k_sunlight = vec3(0.68, 0.6, 0.36);
 
 void main() {
     vec3 rays = texture2D(u_godRaysTexture, 0.5 + (v_texCoord - 0.5) * u_visiblePart).rgb * k_sunlight;
+#ifdef NO_LIQUIDS
+    vec4 fluid = vec4(0.0);  // not a drop shows
+#else
     vec4 fluid = texture2D(u_fluidTexture, v_texCoord);
+#endif
     vec4 scene = texture2D(u_texture, v_texCoord) * (1.0 - fluid.a) + fluid;
     vec3 light = texture2D(u_lightmap, v_texCoord).rgb * k_exposure;
     gl_FragColor = vec4(mix(mix(scene.rgb, scene.rgb * light, scene.a), vec3(1.0), rays), 1.0);

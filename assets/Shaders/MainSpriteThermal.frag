@@ -15,7 +15,11 @@ const float k_grain = 0.12;
 const float k_pivot = 0.2;
 
 void main() {
+#ifdef NO_LIQUIDS
+    vec4 fluid = vec4(0.0);  // not a drop shows
+#else
     vec4 fluid = texture2D(u_fluidTexture, v_texCoord);
+#endif
     float heat = dot(texture2D(u_texture, v_texCoord).rgb * (1.0 - fluid.a) + fluid.rgb, k_heatOfColor);
     heat *= 1.0 + k_lampGlow * texture2D(u_lightmap, v_texCoord).r;
     heat += (heat - k_pivot) * u_contrast + texture2D(u_noiseTex, v_noiseCoord).r * k_grain;

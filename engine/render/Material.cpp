@@ -142,16 +142,19 @@ Program* programs::get(BuiltIn kind) {
     return program;
 }
 
-Program* programs::get(const std::string& key, const std::string& fragmentFile, const std::string& vertexFile) {
+Program* programs::get(const std::string& key, const std::string& fragmentFile, const std::string& vertexFile,
+                       const std::string& definitions) {
     // An empty file must reach the compiler, to be reported; a missing one has been.
-    const auto source = [](const std::string& file) {
+    const auto source = [](const std::string& file, const std::string& lead) {
         const std::optional<std::string> text = files::readAsset(file);
-        return text ? *text + '\n' : std::string();
+        if (!text) return std::string();
+        return lead.empty() ? *text + '\n' : concat(lead, "\n#line 1\n", *text, '\n');
     };
     Ref<Program>& program = (*s_programs)[key];
     if (program) return program;
-    if (vertexFile.empty()) return program = make<Program>(fragmentFile, k_standardVertexStage, source(fragmentFile));
-    return program = make<Program>(vertexFile + " with " + fragmentFile, source(vertexFile), source(fragmentFile));
+    const std::string fragment = source(fragmentFile, definitions);
+    if (vertexFile.empty()) return program = make<Program>(fragmentFile, k_standardVertexStage, fragment);
+    return program = make<Program>(vertexFile + " with " + fragmentFile, source(vertexFile, {}), fragment);
 }
 
 Material* Material::shared(Program* program) {

@@ -51,7 +51,9 @@ namespace programs {
 
 Program* get(BuiltIn kind);
 /// The program under the key, built on first use from shader assets; no vertex file means the standard stage.
-Program* get(const std::string& key, const std::string& fragmentFile, const std::string& vertexFile = {});
+/// The definitions, such as "#define NO_LIQUIDS", come before the fragment shader's own lines.
+Program* get(const std::string& key, const std::string& fragmentFile, const std::string& vertexFile = {},
+             const std::string& definitions = {});
 
 }
 

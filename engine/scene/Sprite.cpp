@@ -58,6 +58,18 @@ SpriteMesh SpriteMesh::trace(const std::string& file, float alphaThreshold) {
     return mesh;
 }
 
+SpriteMesh SpriteMesh::covering(std::span<const Rect> parts) {
+    SpriteMesh mesh;
+    for (const Rect& part : parts) {
+        for (int corner : {0, 1, 2, 2, 1, 3})
+            mesh.indices.push_back(static_cast<GLushort>(mesh.points.size() + corner));
+        for (float y : {part.minY(), part.maxY()}) {
+            for (float x : {part.minX(), part.maxX()}) mesh.points.push_back({x, y});
+        }
+    }
+    return mesh;
+}
+
 Sprite::Sprite() : Sprite(textures::blank()) {}
 
 Sprite::Sprite(Texture* texture) {

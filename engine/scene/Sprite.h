@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "engine/render/Material.h"
@@ -17,6 +18,8 @@ struct SpriteMesh {
 
     /// Covers the pixels whose alpha (0 to 1) exceeds the threshold, so that a mostly empty picture fills few.
     static SpriteMesh trace(const std::string& file, float alphaThreshold);
+    /// Covers these upright parts of the picture.
+    static SpriteMesh covering(std::span<const Rect> parts);
 };
 
 /// A picture, anchored at its centre. A missing file or frame is logged and gives a blank sprite, never null.

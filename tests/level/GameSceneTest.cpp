@@ -62,8 +62,10 @@ TEST_F(GameSceneTest, ExplosionsShakeTheViewAndSoundOnceASecond) {
 
 TEST_F(GameSceneTest, AWeatherChangeLeavesNightVisionOn) {
     start({.properties = {{"weather", "godRays"}}});
-    const auto shows = [](const char* program) {
-        return graphics().getMainSprite()->getMaterial()->getProgram() == engine::programs::get(program, "");
+    // With no drop on screen, each look shows without its liquids.
+    const auto shows = [](const std::string& look) {
+        const engine::Program* shown = graphics().getMainSprite()->getMaterial()->getProgram();
+        return shown == engine::programs::get(look + "WithoutLiquids", "");
     };
     EXPECT_TRUE(shows("MainSpriteGodRays"));
     mainLayer()->activeThermalVision(true);

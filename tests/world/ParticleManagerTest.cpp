@@ -13,6 +13,10 @@ protected:
         const engine::Image image = GraphicsManager::getInstance()->getFluidRenderTexture()->readPixels();
         return std::ranges::count_if(image.pixels, [](engine::Color4 texel) { return texel.a > 0; });
     }
+    /// The screen leaves the liquids' picture unread while this is false.
+    bool liquidsShow() {
+        return !dynamic_cast<const FluidRTT&>(*GraphicsManager::getInstance()->getFluidRenderTexture()).isEmpty();
+    }
 };
 
 TEST_F(ParticleManagerTest, BloodComesInBurstsOfTenStainsTheFloorAndDriesUp) {
@@ -26,6 +30,7 @@ TEST_F(ParticleManagerTest, BloodComesInBurstsOfTenStainsTheFloorAndDriesUp) {
     runSeconds(0.5f);
     screenshot("blood-flying");
     EXPECT_GT(coveredTexels(), 0);
+    EXPECT_TRUE(liquidsShow());
     runSeconds(2.3f);
     screenshot("blood-lying");
     for (int i = 0; i < 30; ++i) EXPECT_LT(particles().bloodSystem.getPosition(i).y, 1.5f) << "objects stop no blood";
@@ -43,6 +48,7 @@ TEST_F(ParticleManagerTest, BloodComesInBurstsOfTenStainsTheFloorAndDriesUp) {
     runSeconds(0.3f);
     EXPECT_EQ(particles().bloodSystem.getParticleCount(), 0);
     EXPECT_EQ(coveredTexels(), 0);
+    EXPECT_FALSE(liquidsShow());
 }
 
 TEST_F(ParticleManagerTest, SplashedWaterStaysAboveTheFloorAndStandsStillWhileFrozen) {

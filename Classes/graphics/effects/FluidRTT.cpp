@@ -93,5 +93,6 @@ void FluidRTT::update(float /*dt*/) {
         drawNode(*blood.target->getSprite());
         drawNode(*water.target->getSprite());
         end();
+        empty = blood.node->getShownCount() == 0 && water.node->getShownCount() == 0;
     }
 }

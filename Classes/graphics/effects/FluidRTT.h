@@ -33,6 +33,8 @@ public:
     FluidRTT(engine::Size screen, engine::PixelFormat format);
 
     void update(float dt) override;
+    /// True while not a drop shows, so that the picture is wholly transparent.
+    bool isEmpty() const { return empty; }
 
 private:
     struct Liquid {
@@ -48,4 +50,5 @@ private:
     engine::Weak<ParticleManagerObject> particles;
     Liquid blood;
     Liquid water;
+    bool empty = true;
 };

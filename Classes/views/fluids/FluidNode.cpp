@@ -92,6 +92,13 @@ void FluidNode::draw(engine::Renderer& renderer, const Mat4& transform) {
     }
 }
 
+std::optional<Rect> FluidNode::getCoveredRect() const {
+    Rect below = getBounds();
+    below.size.height =
+        std::max(below.size.height + std::min(std::ranges::min(layers.back().getHeights()), 0.0f), 0.0f);
+    return uprightImage(getLevelToScreenTransform() * getNodeToParentTransform(), below);
+}
+
 // A trough in the topmost waves cuts through the layers below, down to the bottom at most.
 float FluidNode::surfaceAt(const Rect& bounds, std::size_t layer, std::size_t column) const {
     const float sunk = k_bandHeight * static_cast<float>(layers.size() - 1 - layer);

@@ -10,7 +10,7 @@ class NoiseVolume;
 namespace Components {
 
 /// Draws a fluid from its bottom up to its waves, over the finished scene.
-class FluidNode : public InLevelSpace<engine::Node> {
+class FluidNode : public InLevelSpace<engine::Node>, public OpaqueCover {
 public:
     /// One fixed step of the waves.
     void integrate();
@@ -22,6 +22,8 @@ public:
 
     void setVisible(bool value) override;
     void draw(engine::Renderer& renderer, const engine::Mat4& transform) override;
+    /// Up to the lowest trough, which the waves never leave uncovered.
+    std::optional<engine::Rect> getCoveredRect() const override;
 
 protected:
     FluidNode(const Fluid* shown, int layerCount);
