@@ -1,6 +1,7 @@
 // Plays each level's route at 1280x720 with every pixel drawn, and prints what its frames cost, in milliseconds.
 // "fullScreenPass" first prints what one textured quad over the whole window costs, the scale to read them against.
-//     build/brassquall-bench [--benchmark_filter=map5]
+//     build/brassquall-bench [--benchmark_filter=map5] [--assets=DIR]
+// --assets names a folder searched before assets/, such as one that bench/widen_map.py wrote a wider level into.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -125,6 +126,19 @@ void playLevel(benchmark::State& state, Driver* driver, const std::string& name)
         state.counters["peakMiB"] = peakMebibytes();
     }
 }
+
+/// Takes "--assets=DIR" out of the command line, which is then the benchmark library's.
+std::string takeAssetFolder(int& argc, char** argv) {
+    constexpr std::string_view k_flag = "--assets=";
+    std::string folder;
+    const auto end = std::remove_if(argv + 1, argv + argc, [&](const char* argument) {
+        if (!std::string_view(argument).starts_with(k_flag)) return false;
+        folder = std::string_view(argument).substr(k_flag.size());
+        return true;
+    });
+    argc = static_cast<int>(end - argv);
+    return folder;
+}
 }
 
 int main(int argc, char** argv) {
@@ -132,6 +146,7 @@ int main(int argc, char** argv) {
     launch.start();
     DriverOptions options;
     options.rasterize = true;
+    options.assetFolder = takeAssetFolder(argc, argv);
     Driver driver(options);
     driver.launch();
     driver.runFrames(1);
