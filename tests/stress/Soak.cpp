@@ -34,6 +34,11 @@ bool isPlayerHelpless() {
     return world && (world->isGameFrozen() || !InputManager::getInstance()->isInputEnabled());
 }
 
+bool isPaused() {
+    const GameObjectManager* world = GameObjectManager::findInstance();
+    return world && world->isInPause();
+}
+
 void requireNoLoop(const char* when) {
     for (const std::string& file : engine::audio::getLoopingEffects()) require(false, file + " still loops " + when);
 }
@@ -70,6 +75,8 @@ void soakLevel(int number, int frames) {
         helpless = isPlayerHelpless() ? helpless + 1 : 0;
         require(helpless < k_longestHelplessness, concat("The player is not given control back by frame ", frame));
         if (driver.sceneName() == "MainMenu" && !GameObjectManager::findInstance()) requireNoLoop("in the menu");
+        // The pause stops every effect, and the world that would start them again stands still.
+        if (isPaused()) requireNoLoop("while the game is paused");
         absent = driver.levelName() == campaignMap(number) ? 0 : absent + 1;
         if (absent > k_longestAbsence) {
             leaveLevel(driver);
