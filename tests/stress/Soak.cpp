@@ -96,8 +96,11 @@ struct Holdings {
 
 Holdings measure(Driver& driver, int changes) {
     leaveLevel(driver);
+    // All that nothing holds, holders before what they hold, so that what is left was kept.
+    engine::animations::purgeUnused();
     engine::frames::purgeUnused();
     engine::textures::purgeUnused();
+    engine::audio::purgeEffects();
     const Holdings held;
     std::cout << "After " << changes << " level changes: " << held.heapBytes / 1024 << " KiB of heap, "
               << held.engineObjects << " engine objects, " << held.textures << " textures" << std::endl;
