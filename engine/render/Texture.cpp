@@ -29,20 +29,20 @@ Texture* makeBlank() {
     return make<Texture>(Image{1, 1, {{0, 0, 0, 0}}});
 }
 
-/// On a worker.
-std::optional<Image> decodeForTexture(const std::string& path) {
-    std::optional<Image> image = Image::decodeFile(path);
+/// Textures hold their pixels with the alpha multiplied in.
+std::optional<Image> premultiplied(std::optional<Image> image) {
     if (image) image->premultiplyAlpha();
     return image;
 }
 
+/// On a worker.
+std::optional<Image> decodeForTexture(const std::string& path) {
+    return premultiplied(Image::decodeFile(path));
+}
+
 std::optional<Image> decoded(const std::string& file) {
     auto pending = s_decoding->extract(file);
-    if (!pending) {
-        std::optional<Image> image = Image::load(file);
-        if (image) image->premultiplyAlpha();
-        return image;
-    }
+    if (!pending) return premultiplied(Image::load(file));
     std::optional<Image> image = pending.mapped().get();
     if (!image) logError("Cannot decode the picture ", file);
     return image;
