@@ -13,6 +13,7 @@ public:
 
     void update(float dt) override;
     void setVisible(bool visible) override { emitter->setVisible(visible); }
+    const engine::ParticleEmitter* getEmitter() const { return emitter.get(); }
 
 private:
     void followOwner();

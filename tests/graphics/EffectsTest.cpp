@@ -2,10 +2,13 @@
 
 #include "GUI/hud/HudLayer.h"
 #include "core/GraphicsManager.h"
+#include "core/Units.h"
 #include "engine/scene/Sprite.h"
 #include "graphics/effects/FireFly.h"
 #include "level/MainLayer.h"
 #include "tests/support/LevelTest.h"
+#include "views/DustRenderer.h"
+#include "views/SmokeRenderer.h"
 
 namespace {
 class EffectsTest : public LevelTest {
@@ -67,5 +70,37 @@ TEST_F(EffectsTest, LastingEffectsStay) {
     screenshot("lasting effects");
     runSeconds(10);
     EXPECT_EQ(nodeCount(), before + 13);
+}
+
+TEST_F(EffectsTest, DustSettlesOnTheGroundBelowAndSmokeOnItsPointOfTheBody) {
+    // Column 6 is a pit; column 10 has a block at 5 m, inside which its owner stands, and one at 2 m; column 13
+    // a ledge at 3 m. All are in view, where objects are not culled.
+    TestMap map;
+    map.rows.back()[6] = ' ';
+    map.rows[map.rows.size() - 6][10] = map.rows[map.rows.size() - 3][10] = '#';
+    map.rows[map.rows.size() - 4][13] = '#';
+    start(map);
+    GameObject* owner = spawn("Crate", {6.5f, 8});
+    owner->mainBody->SetType(b2_kinematicBody);  // it stays where it is put, even inside a block
+    const auto* dust = owner->addComponent<Components::DustRenderer>(owner, 0.5f);
+    const auto* smoke = owner->addComponent<Components::SmokeRenderer>(owner, b2Vec2{-1, 0}, 0.3f);
+
+    struct Case {
+        const char* what;
+        b2Vec2 owner;
+        b2Vec2 dust;
+    };
+    const Case cases[] = {
+        {"above a pit, on the bottom row", {6.5f, 8}, {6.5f, 0.5f}},
+        {"inside a block, on the next one below", {10.5f, 5.5f}, {10.5f, 2.5f}},
+        {"above a ledge, on it", {13.5f, 8}, {13.5f, 3.5f}},
+    };
+    for (const auto& [what, place, expected] : cases) {
+        owner->mainBody->SetTransform(place, b2_pi / 2);
+        runFrames(1);
+        EXPECT_LT((dust->getEmitter()->getPosition() - toPixels(expected)).length(), 0.01f) << what;
+        // Turned a quarter to the left, the body's back points down.
+        EXPECT_LT((smoke->getEmitter()->getPosition() - toPixels(place - b2Vec2{0, 1})).length(), 0.01f) << what;
+    }
 }
 }
