@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/FSMComponent.h"
+#include "core/Messages.h"
 #include "enemies/bosses/Boss.h"
 
 class ArriveGoal;
@@ -51,6 +52,13 @@ public:
     void onEnterFunc(const MessageArgs& args) override;
     void onUpdateFunc() override;
 };
+
+/// Adds the wreck's state to a boss's machine, and a way into it from each state in which the boss can die.
+template <class T>
+void addBossDeath(State<T>& machine, std::string name, std::initializer_list<StateBase*> mortalStates) {
+    StateBase* die = machine.template addState<StateBossDie>(std::move(name));
+    for (StateBase* state : mortalStates) state->addMessageTransition(MESSAGE_DIE, die);
+}
 
 /// Lasts a fixed time and then sends a message, unless the boss dies first.
 class StateBossTimed : public State<FightingBoss> {

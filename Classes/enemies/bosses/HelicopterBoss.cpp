@@ -173,12 +173,12 @@ public:
         auto* missiles = addState<StateHelicopterBossLaunchMissiles>("STATE_HELICOPTER_BOSS_LAUNCH_MISSILES");
         auto* open = addState<StateHelicopterBossOpenCockpit>("STATE_HELICOPTER_BOSS_OPEN_COCKPIT");
         auto* close = addState<StateHelicopterBossCloseCockpit>("STATE_HELICOPTER_BOSS_CLOSE_COCKPIT");
-        auto* die = addState<StateBossDie>("STATE_HELICOPTER_BOSS_DIE");
+        addBossDeath(*this, "STATE_HELICOPTER_BOSS_DIE", {open});
         move->addMessageTransitions(
             {{MESSAGE_DROP_BOMBS, bombs}, {MESSAGE_LAUNCH_MISSILES, missiles}, {MESSAGE_ACTIVATE, open}});
         bombs->addMessageTransition(MESSAGE_RESUME_MOVE, move);
         missiles->addMessageTransition(MESSAGE_RESUME_MOVE, move);
-        open->addMessageTransitions({{MESSAGE_DEACTIVATE, close}, {MESSAGE_DIE, die}});
+        open->addMessageTransition(MESSAGE_DEACTIVATE, close);
         close->addMessageTransition(MESSAGE_RESUME_MOVE, move);
         start(move);
     }

@@ -127,11 +127,11 @@ public:
         auto* jump = addState<StateMechBossJump>("STATE_MECH_BOSS_JUMP");
         auto* fall = addState<StateMechBossFall>("STATE_MECH_BOSS_FALL");
         auto* shoot = addState<StateMechBossShoot>("STATE_MECH_BOSS_SHOOT");
-        auto* die = addState<StateBossDie>("STATE_MECH_BOSS_DIE");
-        idle->addMessageTransitions({{MESSAGE_SHOOT, shoot}, {MESSAGE_JUMP, jump}, {MESSAGE_DIE, die}});
-        shoot->addMessageTransitions({{MESSAGE_CALM_DOWN, idle}, {MESSAGE_DIE, die}});
-        jump->addMessageTransitions({{MESSAGE_FALL, fall}, {MESSAGE_DIE, die}});
-        fall->addMessageTransitions({{MESSAGE_LAND, idle}, {MESSAGE_DIE, die}});
+        addBossDeath(*this, "STATE_MECH_BOSS_DIE", {idle, shoot, jump, fall});
+        idle->addMessageTransitions({{MESSAGE_SHOOT, shoot}, {MESSAGE_JUMP, jump}});
+        shoot->addMessageTransition(MESSAGE_CALM_DOWN, idle);
+        jump->addMessageTransition(MESSAGE_FALL, fall);
+        fall->addMessageTransition(MESSAGE_LAND, idle);
         start(idle);
     }
 };

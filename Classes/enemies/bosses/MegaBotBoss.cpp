@@ -57,10 +57,10 @@ public:
         auto* move = addState<StateBossPace>("STATE_MEGABOT_BOSS_MOVE", MESSAGE_ATTACK);
         auto* recharge = addState<StateMegaBotBossRecharge>("STATE_MEGABOT_BOSS_RECHARGE");
         auto* shoot = addState<StateMegaBotBossShoot>("STATE_MEGABOT_BOSS_SHOOT");
-        auto* die = addState<StateBossDie>("STATE_MEGABOT_BOSS_DIE");
-        move->addMessageTransitions({{MESSAGE_ATTACK, recharge}, {MESSAGE_DIE, die}});
-        recharge->addMessageTransitions({{MESSAGE_SHOOT, shoot}, {MESSAGE_DIE, die}});
-        shoot->addMessageTransitions({{MESSAGE_CALM_DOWN, move}, {MESSAGE_DIE, die}});
+        addBossDeath(*this, "STATE_MEGABOT_BOSS_DIE", {move, recharge, shoot});
+        move->addMessageTransition(MESSAGE_ATTACK, recharge);
+        recharge->addMessageTransition(MESSAGE_SHOOT, shoot);
+        shoot->addMessageTransition(MESSAGE_CALM_DOWN, move);
         start(move);
     }
 };

@@ -106,10 +106,10 @@ public:
         auto* move = addState<StateTankBossMove>("STATE_TANK_BOSS_MOVE");
         auto* flip = addState<StateTankBossFlip>("STATE_TANK_BOSS_FLIP", k_turnSeconds, MESSAGE_SHOOT);
         auto* shoot = addState<StateTankBossShoot>("STATE_TANK_BOSS_SHOOT");
-        auto* die = addState<StateBossDie>("STATE_TANK_BOSS_DIE");
-        move->addMessageTransitions({{MESSAGE_FLIP, flip}, {MESSAGE_DIE, die}});
-        flip->addMessageTransitions({{MESSAGE_SHOOT, shoot}, {MESSAGE_DIE, die}});
-        shoot->addMessageTransitions({{MESSAGE_RESUME_MOVE, move}, {MESSAGE_DIE, die}});
+        addBossDeath(*this, "STATE_TANK_BOSS_DIE", {move, flip, shoot});
+        move->addMessageTransition(MESSAGE_FLIP, flip);
+        flip->addMessageTransition(MESSAGE_SHOOT, shoot);
+        shoot->addMessageTransition(MESSAGE_RESUME_MOVE, move);
         start(move);
     }
 };
