@@ -1,5 +1,6 @@
 #include "player/Character.h"
 #include "tests/support/LevelTest.h"
+#include "views/world/ConveyorBeltRenderer.h"
 #include "views/world/TiledSpriteRenderer.h"
 
 namespace {
@@ -46,6 +47,35 @@ TEST_F(PlatformTest, ABeltCarriesAtItsSpeed) {
         const GameObject* crate = spawn("Crate", {12, y + 0.55f});
         runSeconds(1);
         EXPECT_NEAR(crate->getLinearVelocity().x, speed, 0.01f);
+    }
+}
+
+TEST_F(PlatformTest, ABeltShowsItsEndsAndMiddleCentredOnWholeTiles) {
+    start();
+    struct Case {
+        float width;
+        std::vector<std::pair<const char*, float>> pieces;  // picture and place, in tiles from the centre
+    };
+    const Case cases[] = {
+        {3.0f, {{"conveyorBeltLeft0.png", -1}, {"conveyorBeltCenter0.png", 0}, {"conveyorBeltRight0.png", 1}}},
+        {4.0f,
+         {{"conveyorBeltLeft0.png", -1.5f},
+          {"conveyorBeltCenter0.png", -0.5f},
+          {"conveyorBeltCenter0.png", 0.5f},
+          {"conveyorBeltRight0.png", 1.5f}}},
+        {2.9f, {{"conveyorBeltLeft0.png", -0.5f}, {"conveyorBeltRight0.png", 0.5f}}},
+        {1.0f, {{"conveyorBeltLeft0.png", 0}}},
+        {0.5f, {}},
+    };
+    for (const auto& [width, pieces] : cases) {
+        const GameObject* belt = spawn("ConveyorBelt", {12, 4}, {{"width", width}, {"speed", 1.0f}});
+        const auto& shown = belt->getComponent<Components::ConveyorBeltRenderer>()->getNode()->getChildren();
+        ASSERT_EQ(shown.size(), pieces.size()) << width;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto* piece = dynamic_cast<const engine::Sprite*>(shown[i].get());
+            EXPECT_EQ(piece->getFrame(), engine::frames::get(pieces[i].first)) << width << " " << i;
+            EXPECT_FLOAT_EQ(piece->getPosition().x, pieces[i].second * 32) << width << " " << i;
+        }
     }
 }
 
