@@ -2,7 +2,10 @@
 
 #include "core/GraphicsManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/GridNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Stage.h"
+#include "graphics/effects/BarrelEffect.h"
 #include "graphics/effects/BkgLayer.h"
 #include "graphics/effects/DOFNode.h"
 #include "graphics/effects/FireFly.h"
@@ -122,5 +125,18 @@ TEST_F(EffectNodesTest, AFireflyWandersWithinItsRange) {
     }
     EXPECT_GT(farthest, 10.0f);
     EXPECT_LT(farthest, 80.0f);
+}
+
+TEST_F(EffectNodesTest, TheBarrelBulgesFromTheMiddleOfTheScreen) {
+    auto* grid = GridNode::create();
+    grid->runAction(BarrelEffect::create(0.0f, {32, 24}, stage().getVisibleCenter(), {}));
+    show(grid);
+    runFrames(1);
+    EXPECT_EQ(grid->vertex(16, 12).z, 0.0f);
+    const float cornerSink = -grid->vertex(0, 0).z;
+    EXPECT_GT(cornerSink, 10.0f);
+    for (const auto& [column, row] : {std::pair{32, 0}, {0, 24}, {32, 24}}) {
+        EXPECT_FLOAT_EQ(-grid->vertex(column, row).z, cornerSink) << column << "," << row;
+    }
 }
 }
