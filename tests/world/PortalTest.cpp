@@ -1,5 +1,9 @@
+#include <set>
+
+#include "core/GraphicsManager.h"
 #include "player/Character.h"
 #include "tests/support/LevelTest.h"
+#include "views/world/PortalRenderer.h"
 #include "world/lights/LightGameObject.h"
 #include "world/portals/Portal.h"
 #include "world/props/Crate.h"
@@ -61,6 +65,36 @@ TEST_F(PortalTest, APortalThatLosesItsPartnerGoesDark) {
     EXPECT_FALSE(isLit("in"));
     EXPECT_GT(player()->getWorldPos().x, 8);
     EXPECT_LT(player()->getWorldPos().x, 13);
+}
+
+TEST_F(PortalTest, OnlyALinkedPortalWhirlsAndRipplesAndEachPassageFlashes) {
+    startWithPair(1.5f);
+    spawn("Portal", {14, 1.5f}, {{"name", "third"}});
+    for (const auto& [name, linked] : {std::pair{"in", true}, {"third", false}}) {
+        const auto* view = find(name)->getComponent<Components::PortalRenderer>();
+        std::set<const engine::SpriteFrame*> shown;
+        for (int i = 0; i < 6; ++i) {
+            shown.insert(view->getSprite()->getFrame());
+            runSeconds(0.2f);
+        }
+        EXPECT_EQ(shown.size(), linked ? 3u : 1u) << name;
+        ASSERT_TRUE(view->getWaves()) << name;
+        EXPECT_EQ(view->getWaves()->isVisible(), linked) << name;
+    }
+
+    const auto flashes = [] {
+        const auto& onScreen = GraphicsManager::getInstance()->getMainSprite()->getChildren();
+        return std::count_if(onScreen.begin(), onScreen.end(),
+                             [](const auto& node) { return node->getLocalZOrder() == 20; });
+    };
+    for (int passage = 1; passage <= 2; ++passage) {
+        movePlayer({8, 1.5f});
+        ASSERT_TRUE(runUntil([&] { return player()->getWorldPos().x > 15; }, 10)) << passage;
+        runSeconds(0.2f);
+        EXPECT_EQ(flashes(), passage);
+    }
+    runSeconds(1.0f);
+    EXPECT_EQ(flashes(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ public:
     void animate(bool on);
     /// A white flash over the whole screen.
     void teleportEffect();
+    const engine::Sprite* getSprite() const { return sprite; }
+    /// Null when the mask's frame is missing.
+    const engine::Node* getWaves() const { return waves; }
 
 private:
     engine::Sprite* sprite;
