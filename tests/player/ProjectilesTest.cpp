@@ -1,6 +1,7 @@
 #include "player/projectiles/FragGrenadeBullet.h"
 #include "player/projectiles/SinusoidalBullet.h"
 #include "tests/player/PlayerTest.h"
+#include "views/projectiles/ProjectileRenderers.h"
 #include "world/hazards/Fire.h"
 
 namespace {
@@ -43,6 +44,33 @@ TEST_F(ProjectilesTest, ARocketSpeedsUpSparesThePlayerAndIsFreedOffTheMap) {
     EXPECT_NEAR(rocket->getLinearVelocity().y, 8.0f, 0.001f);
     EXPECT_FALSE(BulletsPool::getInstance()->getFirstElemAvailable("NukeBullet", MASK_ALL));
     EXPECT_TRUE(runUntil([&] { return !rocket->enable; }));
+}
+
+TEST_F(ProjectilesTest, RocketsAndLasersPointTheWayTheyFlyWhateverTheirBodysAngle) {
+    struct Case {
+        const char* name;
+        b2Vec2 velocity;
+        float rotation;  // degrees, clockwise
+    };
+    const Case cases[] = {
+        {"NukeBullet", {0, -1}, 90},
+        {"NukeBullet", {1, 0}, 0},
+        {"LaserBullet", {0, 10}, -90},
+        {"LaserBullet", {-10, 0}, 180},
+    };
+    for (const auto& [name, velocity, rotation] : cases) {
+        begin();
+        Ammo* shot = fire(name, {10, 5}, velocity);
+        shot->mainBody->SetTransform(shot->getWorldPos(), 1.0f);
+        runFrames(1);
+        const auto* view = shot->getComponent<Components::ExploitableRenderComponent>();
+        EXPECT_NEAR(std::remainder(view->sprite->getRotation() - rotation, 360.0f), 0.0f, 1.0f) << name;
+        if (const auto* rocket = dynamic_cast<const Components::NukeRenderer*>(view)) {
+            const engine::Vec2 behind =
+                view->sprite->getPosition() - 8 * engine::Vec2{velocity.x, velocity.y}.normalized();
+            EXPECT_LT((rocket->smoke->getPosition() - behind).length(), 0.1f) << name;
+        }
+    }
 }
 
 TEST_F(ProjectilesTest, ALaserEndsAtItsFourthWall) {
