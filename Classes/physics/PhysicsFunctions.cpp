@@ -13,7 +13,9 @@ void applyImpulseToReachVelocity(b2Body* body, const b2Vec2& velocity, float max
 }
 
 void applyAngularImpulseToReachAngularVelocity(b2Body* body, float targetSpin, float maxImpulse) {
-    float impulse = body->GetInertia() * (targetSpin - body->GetAngularVelocity());
+    // An angular impulse turns the body about its centre of mass; GetInertia() is about its origin.
+    const float inertia = body->GetInertia() - body->GetMass() * body->GetLocalCenter().LengthSquared();
+    float impulse = inertia * (targetSpin - body->GetAngularVelocity());
     if (maxImpulse > 0.0f) impulse = b2Clamp(impulse, -maxImpulse, maxImpulse);
     body->ApplyAngularImpulse(impulse, true);
 }

@@ -37,6 +37,33 @@ TEST_F(BodiesAndJoints, ABodyWithoutDensityFliesThePredictedArc) {
     EXPECT_LT(b2Distance(body->GetPosition(), getTrajectoryPoint(&world, {1, 2}, {3, 4}, 60)), 1e-3f);
 }
 
+TEST_F(BodiesAndJoints, OneImpulseReachesTheVelocityOrSpinAskedForUnlessItIsCapped) {
+    const auto body = [this](b2BodyType type) {
+        // Its centre of mass is a metre off its origin, as in a body made of parts.
+        return BodyBuilder(type).fixture(FixtureBuilder::box(0.5f, 0.5f, {1, 0}).density(1)).build(&world);
+    };
+    struct Case {
+        const char* what;
+        b2BodyType type;
+        float maxImpulse;
+        b2Vec2 velocity;  // reached
+        float spin;
+    };
+    const Case cases[] = {
+        {"unlimited", b2_dynamicBody, 0, {3, 4}, 2},
+        {"capped", b2_dynamicBody, 0.1f, {0.06f, 0.08f}, 0.1f / (1.0f / 6.0f)},  // a unit square's inertia is 1/6
+        {"kinematic", b2_kinematicBody, 0, {0, 0}, 0},
+    };
+    for (const auto& [what, type, maxImpulse, velocity, spin] : cases) {
+        b2Body* moved = body(type);
+        applyImpulseToReachVelocity(moved, {3, 4}, maxImpulse);
+        EXPECT_LT(b2Distance(moved->GetLinearVelocity(), velocity), 1e-5f) << what;
+        b2Body* turned = body(type);
+        applyAngularImpulseToReachAngularVelocity(turned, 2, maxImpulse);
+        EXPECT_NEAR(turned->GetAngularVelocity(), spin, 1e-5f) << what;
+    }
+}
+
 TEST_F(BodiesAndJoints, DegenerateShapesAndRaysDoNotAbort) {
     EXPECT_EQ(FixtureBuilder::polygon({{0, 0}, {1, 1}, {2, 2.001f}}).addTo(ground), nullptr);
     EXPECT_EQ(FixtureBuilder::edge({1, 1}, {1, 1}).addTo(ground), nullptr);
