@@ -24,6 +24,10 @@ void StateBase::addMessageTransitions(std::initializer_list<MessageTransition> t
     messageTransitions.insert(messageTransitions.end(), transitions);
 }
 
+void routeMessage(int message, std::initializer_list<StateBase*> sources, StateBase* target) {
+    for (StateBase* source : sources) source->addMessageTransition(message, target);
+}
+
 void StateBase::addConditionTransition(Condition::Tokens condition, StateBase* target, bool toParentLevel) {
     conditionTransitions.push_back({std::move(condition), target, toParentLevel});
 }

@@ -101,6 +101,9 @@ template <class T>
 class DynamicState;
 
 /// A state of a machine that drives a T. A state class inherits the constructor with `using State::State;`.
+/// Adds the same way out to each of the states: routeMessage(MESSAGE_DIE, {walk, jump}, die).
+void routeMessage(int message, std::initializer_list<StateBase*> sources, StateBase* target);
+
 template <class T>
 class State : public StateBase {
 public:

@@ -55,7 +55,8 @@ protected:
         hurt = add<Hurt>("HURT", recoveredMessage);
         die = add<Die>("DIE");
         hurt->addMessageTransition(recoveredMessage, next);
-        for (StateBase* state : liveStates) state->addMessageTransitions({{MESSAGE_DIE, die}, {MESSAGE_HURT, hurt}});
+        routeMessage(MESSAGE_DIE, liveStates, die);
+        routeMessage(MESSAGE_HURT, liveStates, hurt);
     }
 
     StateBase* hurt = nullptr;

@@ -319,26 +319,23 @@ StatePlayerFSM::StatePlayerFSM(Character* player) : State("STATE_PLAYER_FSM", pl
     StateBase* stairs = addState<StatePlayerClimbStairs>("STATE_PLAYER_CLIMB_STAIRS");
     StateBase* rope = addState<StatePlayerClimbRope>("STATE_PLAYER_CLIMB_ROPE");
 
-    const auto route = [](int message, std::initializer_list<StateBase*> sources, StateBase* target) {
-        for (StateBase* source : sources) source->addMessageTransition(message, target);
-    };
     const auto vulnerable = {idle, walk, push, jump, fall, land, climb, jumpWall, swim, stairs, rope};
-    route(MESSAGE_DIE, vulnerable, die);
-    route(MESSAGE_HURT, vulnerable, hurt);
-    route(MESSAGE_IDLE, {walk, push, land, hurt}, idle);
-    route(MESSAGE_WALK, {idle, push, land}, walk);
-    route(MESSAGE_PUSH, {idle, walk}, push);
-    route(MESSAGE_JUMP, {idle, walk, push, swim, stairs, rope}, jump);
-    route(MESSAGE_JUMP, {climb}, jumpWall);
-    route(MESSAGE_DOUBLE_JUMP, {fall, jumpWall}, jump);
-    route(MESSAGE_FALL, {idle, walk, push, jump, climb, jumpWall}, fall);
-    route(MESSAGE_LAND, {fall, climb}, land);
-    route(MESSAGE_CLIMB, {fall}, climb);
-    route(MESSAGE_SWIM, {idle, walk, push, jump, fall, climb, jumpWall, hurt, stairs}, swim);
-    route(MESSAGE_CLIMB_STAIRS, {idle, walk, push, fall}, stairs);
-    route(MESSAGE_LEAVE_STAIRS, {stairs}, fall);
-    route(MESSAGE_CLIMB_ROPE, {idle, walk, jump, fall, jumpWall}, rope);
-    route(MESSAGE_LEAVE_ROPE, {rope}, fall);
+    routeMessage(MESSAGE_DIE, vulnerable, die);
+    routeMessage(MESSAGE_HURT, vulnerable, hurt);
+    routeMessage(MESSAGE_IDLE, {walk, push, land, hurt}, idle);
+    routeMessage(MESSAGE_WALK, {idle, push, land}, walk);
+    routeMessage(MESSAGE_PUSH, {idle, walk}, push);
+    routeMessage(MESSAGE_JUMP, {idle, walk, push, swim, stairs, rope}, jump);
+    routeMessage(MESSAGE_JUMP, {climb}, jumpWall);
+    routeMessage(MESSAGE_DOUBLE_JUMP, {fall, jumpWall}, jump);
+    routeMessage(MESSAGE_FALL, {idle, walk, push, jump, climb, jumpWall}, fall);
+    routeMessage(MESSAGE_LAND, {fall, climb}, land);
+    routeMessage(MESSAGE_CLIMB, {fall}, climb);
+    routeMessage(MESSAGE_SWIM, {idle, walk, push, jump, fall, climb, jumpWall, hurt, stairs}, swim);
+    routeMessage(MESSAGE_CLIMB_STAIRS, {idle, walk, push, fall}, stairs);
+    routeMessage(MESSAGE_LEAVE_STAIRS, {stairs}, fall);
+    routeMessage(MESSAGE_CLIMB_ROPE, {idle, walk, jump, fall, jumpWall}, rope);
+    routeMessage(MESSAGE_LEAVE_ROPE, {rope}, fall);
     start(idle);
 }
 

@@ -56,8 +56,7 @@ public:
 /// Adds the wreck's state to a boss's machine, and a way into it from each state in which the boss can die.
 template <class T>
 void addBossDeath(State<T>& machine, std::string name, std::initializer_list<StateBase*> mortalStates) {
-    StateBase* die = machine.template addState<StateBossDie>(std::move(name));
-    for (StateBase* state : mortalStates) state->addMessageTransition(MESSAGE_DIE, die);
+    routeMessage(MESSAGE_DIE, mortalStates, machine.template addState<StateBossDie>(std::move(name)));
 }
 
 /// Lasts a fixed time and then sends a message, unless the boss dies first.

@@ -176,10 +176,8 @@ public:
         addBossDeath(*this, "STATE_HELICOPTER_BOSS_DIE", {open});
         move->addMessageTransitions(
             {{MESSAGE_DROP_BOMBS, bombs}, {MESSAGE_LAUNCH_MISSILES, missiles}, {MESSAGE_ACTIVATE, open}});
-        bombs->addMessageTransition(MESSAGE_RESUME_MOVE, move);
-        missiles->addMessageTransition(MESSAGE_RESUME_MOVE, move);
+        routeMessage(MESSAGE_RESUME_MOVE, {bombs, missiles, close}, move);
         open->addMessageTransition(MESSAGE_DEACTIVATE, close);
-        close->addMessageTransition(MESSAGE_RESUME_MOVE, move);
         start(move);
     }
 };
