@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "core/GraphicsManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Sprite.h"
 #include "level/LevelManager.h"
 #include "player/Character.h"
 #include "player/projectiles/Ammo.h"
@@ -39,6 +43,23 @@ protected:
         return {filter.categoryBits, filter.maskBits};
     }
 };
+
+TEST_F(VehiclesTest, TheTanksGunIsDrawnBehindItsBodyAndTheCarsBetweenItsBodyAndWheels) {
+    start({.objects = {{"Car", {8, 2}}, {"Tank", {16, 2.5f}}}});
+    const auto& level = GraphicsManager::getInstance()->getTilesNode()->getChildren();
+    // Siblings draw by their z, and in the order they were added where it is the same.
+    const auto drawingOrder = [&level](const char* frame) {
+        const auto shown = std::ranges::find_if(level, [frame](const auto& node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node.get());
+            return sprite && sprite->getFrame() == engine::frames::get(frame);
+        });
+        EXPECT_NE(shown, level.end()) << frame;
+        return std::pair{shown == level.end() ? 0 : (*shown)->getLocalZOrder(), shown - level.begin()};
+    };
+    EXPECT_LT(drawingOrder("tankCannon.png"), drawingOrder("tankBody.png"));
+    EXPECT_LT(drawingOrder("carBody.png"), drawingOrder("carCannon.png"));
+    EXPECT_LT(drawingOrder("carCannon.png"), drawingOrder("carWheel.png"));
+}
 
 TEST_F(VehiclesTest, ADrivenCarStandsInForThePlayerUntilHeJumpsOut) {
     Car* car = drive<Car>("Car", {5, 1.5f}, {{"Coin", {12, 2}, {{"name", "coin"}}}});
