@@ -81,6 +81,7 @@ TEST_F(PortalTest, OnlyALinkedPortalWhirlsAndRipplesAndEachPassageFlashes) {
         ASSERT_TRUE(view->getWaves()) << name;
         EXPECT_EQ(view->getWaves()->isVisible(), linked) << name;
     }
+    screenshot("portals");
 
     const auto flashes = [] {
         const auto& onScreen = GraphicsManager::getInstance()->getMainSprite()->getChildren();
