@@ -6,6 +6,7 @@
 #include "engine/base/Lasting.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Workers.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -112,7 +113,7 @@ void textures::prefetch(const std::string& file) {
     if (path.empty()) return;
     files::reportRead(file);
     [[maybe_unused]] static const bool s_prepared = (Image::prepareDecoders(), true);
-    (*s_decoding)[file] = std::async(std::launch::async, decodeForTexture, path);
+    (*s_decoding)[file] = workers::submit([path] { return decodeForTexture(path); });
 }
 
 Texture* textures::blank() {
@@ -125,6 +126,8 @@ void textures::remove(const Texture* texture) {
 }
 
 void textures::purgeUnused() {
+    // A picture still being decoded would otherwise outlive the purge, and be counted in what the level left.
+    for (auto& [file, pending] : *s_decoding) pending.wait();
     s_decoding->clear();
     std::erase_if(*s_cache, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }

@@ -20,7 +20,7 @@ struct Image {
     static std::optional<Image> load(const std::string& file);
     /// The same from the file's bytes, and silent; safe on any thread once prepareDecoders() has returned.
     static std::optional<Image> decode(const std::string& bytes);
-    /// Reads and decodes a file by its path, on a thread of its own that ends with it; nothing when either fails.
+    /// Reads and decodes a file by its path, on any thread; nothing when either fails.
     static std::optional<Image> decodeFile(const std::string& path);
     static void prepareDecoders();
     static Image readFramebuffer(GLuint framebuffer, int width, int height);
@@ -67,7 +67,7 @@ namespace textures {
 
 /// Never null: a missing or broken picture is logged and gives the blank.
 Texture* get(const std::string& file);
-/// Starts decoding the picture on another thread, unless it is cached already, so that get() later only uploads it.
+/// Starts decoding the picture on a worker, unless it is cached already, so that get() later only uploads it.
 void prefetch(const std::string& file);
 /// One transparent pixel.
 Texture* blank();

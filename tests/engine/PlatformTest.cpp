@@ -72,6 +72,26 @@ TEST(Workers, CallEachItemOnceAndReturnWhenAllAreDone) {
     }
 }
 
+TEST(Workers, JobsGiveTheirResultsAndNeverHoldUpAForEach) {
+    // Every thread of the pool is kept busy until the forEach has returned, which it must do on its own.
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    std::vector<std::future<int>> busy;
+    for (int job = 0; job < workers::count(); ++job)
+        busy.push_back(workers::submit([opened, job] {
+            opened.wait();
+            return job;
+        }));
+    std::atomic<int> calls = 0;
+    workers::forEach(100, [&](std::size_t) { ++calls; });
+    EXPECT_EQ(calls, 100);
+
+    gate.set_value();
+    for (int job = 0; job < workers::count(); ++job) EXPECT_EQ(busy[job].get(), job);
+    auto failing = workers::submit([]() -> int { throw std::runtime_error("no"); });
+    EXPECT_THROW(failing.get(), std::runtime_error);
+}
+
 TEST_F(Platform, PropertyListsKeepTheirTypes) {
     const ValueMap content{{"list", ValueList{-3, 2.5, true, "<é>"}}, {"map", ValueMap{{"empty", ""}}}};
     const std::string path = files::getWritablePath() + "a.plist";
