@@ -32,8 +32,8 @@ Room::Room(const Profile* profile, const b2Vec2& position, bool isSerializable, 
     std::vector<float> color;
     Profile::parseVector(profile->getDefaultAttributeForKeyAsString("color"), color);
     if (color.size() >= 3) setAmbient(color[0], color[1], color[2]);
-    // The pause menu's map shows it; opening the menu should not wait for the disk. The cache keeps it for the level.
-    if (!iconMapName.empty()) engine::textures::get(iconMapName);
+    // The pause menu's map shows it; opening the menu should not wait for the disk.
+    if (!iconMapName.empty()) engine::textures::prefetch(iconMapName);
 
     setMainBody(BodyBuilder(b2_staticBody, position)
                     .fixedRotation()
