@@ -147,12 +147,14 @@ void playWithBrokenFile(const fs::path& saves, int number) {
     }
     if (!damage.leavesItReadable && kind != Kind::Script) requireErrorsToName(file);
 
+    // Without a save, the menu's first button starts a new game.
+    LevelManager::getInstance()->removeGame();
     engine::stage().popToRootScene();  // out of a cinematic
     engine::stage().replaceScene(MainMenu::scene());
-    driver.runFrames(2);
-    LevelManager::getInstance()->removeGame();
+    tapUntil(driver, "LoadingScene");
+    tapUntil(driver, "MainLayer", "MainMenu");
     const bool firstLevelIsSpoilt = kind == Kind::Map || kind == Kind::Tileset;
-    require(driver.startMap(LevelManager::k_firstLevel) || firstLevelIsSpoilt, "No new game starts");
+    require(driver.levelName() == LevelManager::k_firstLevel || firstLevelIsSpoilt, "No new game starts");
     driver.runFrames(2);
     fs::remove_all(folder);
 }
