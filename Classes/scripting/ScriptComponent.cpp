@@ -1,6 +1,9 @@
 #include "scripting/ScriptComponent.h"
 
+#include <regex>
+
 #include "core/GameObject.h"
+#include "core/GameObjectManager.h"
 #include "engine/platform/Files.h"
 #include "scripting/GameObjectBridge.h"
 #include "scripting/LuaBinding.h"
@@ -17,6 +20,15 @@ void tellScript(const char* callback, Values... values) {
     scripts->post(callback, [values...](lua_State* lua) { (LuaBinding::push(lua, values), ...); });
 }
 
+/// What the script makes by a name written out is made ready with the level, not in the middle of a fight.
+void preloadSpawns(const std::string& script) {
+    static const std::regex k_spawn(R"re(createObject\s*\(\s*"(\w+)"\s*\))re");
+    for (auto spawn = std::sregex_iterator(script.begin(), script.end(), k_spawn); spawn != std::sregex_iterator();
+         ++spawn) {
+        GameObjectManager::preloadObject((*spawn)[1]);
+    }
+}
+
 }  // namespace
 
 ScriptComponent::ScriptComponent(GameObject* owner, const std::string& scriptName)
@@ -24,8 +36,10 @@ ScriptComponent::ScriptComponent(GameObject* owner, const std::string& scriptNam
 
 int ScriptComponent::load() const {
     const std::string file = scriptName + ".lua";
+    const std::string script = engine::files::readAsset(file).value_or("");
+    preloadSpawns(script);
     return ScriptManager::getInstance()->call("loadScriptContent", [&](lua_State* lua) {
-        LuaBinding::push(lua, engine::files::readAsset(file).value_or(""));
+        LuaBinding::push(lua, script);
         LuaBinding::push(lua, owner->bridge.get());
         LuaBinding::push(lua, file);
     });

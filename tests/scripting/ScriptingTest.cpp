@@ -185,6 +185,15 @@ TEST_F(ScriptingTest, AContactScriptMayChangeBodiesAndHearsOneVisit) {
     EXPECT_EQ(guard(), nullptr);
 }
 
+TEST_F(ScriptingTest, WhatAScriptMakesByNameIsReadWithTheLevel) {
+    startWithGuard("function onAction() createObject( \"SimplePatroller\" ) end");
+    const std::size_t readAtStart = driver->getLateReads().size();
+    lua("createObject('SimplePatroller'):setPos(20, 2)");
+    runFrames(2);
+    EXPECT_THAT(std::vector(driver->getLateReads().begin() + readAtStart, driver->getLateReads().end()),
+                testing::IsEmpty());
+}
+
 TEST_F(ScriptingTest, AScriptStartsWhenItsObjectIsEnabled) {
     writeAsset("myScripts/test.lua", "function onStart() _G.starts = (starts or 0) + 1 end");
     start({.objects = {{"Guard", {9, 1.5f}, {{"name", "Guard"}, {"script", "test"}, {"enabled", false}}}}});
