@@ -1,10 +1,12 @@
 #include "scripting/ScriptComponent.h"
 
+#include <functional>
 #include <regex>
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "engine/platform/Files.h"
+#include "level/cinematics/CinematicManager.h"
 #include "scripting/GameObjectBridge.h"
 #include "scripting/LuaBinding.h"
 #include "scripting/ScriptManager.h"
@@ -20,13 +22,22 @@ void tellScript(const char* callback, Values... values) {
     scripts->post(callback, [values...](lua_State* lua) { (LuaBinding::push(lua, values), ...); });
 }
 
-/// What the script makes by a name written out is made ready with the level, not in the middle of a fight.
-void preloadSpawns(const std::string& script) {
-    static const std::regex k_spawn(R"re(createObject\s*\(\s*"(\w+)"\s*\))re");
-    for (auto spawn = std::sregex_iterator(script.begin(), script.end(), k_spawn); spawn != std::sregex_iterator();
-         ++spawn) {
-        GameObjectManager::preloadObject((*spawn)[1]);
+/// Calls use(name) with the first group of each match.
+void forEachMatch(const std::string& text, const std::regex& pattern, const std::function<void(std::string)>& use) {
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator();
+         ++match) {
+        use((*match)[1]);
     }
+}
+
+/// What the script makes by a name written out, and the cinematics it plays, are read with the level rather than
+/// in the middle of a fight. A script may also pick the cinematic by its object's name.
+void prepareFor(const std::string& script, const GameObject& owner) {
+    static const std::regex k_spawn(R"re(createObject\s*\(\s*"(\w+)"\s*\))re");
+    static const std::regex k_cinematic(R"re(cinematicType\s*\.\s*(\w+))re");
+    forEachMatch(script, k_spawn, GameObjectManager::preloadObject);
+    forEachMatch(script, k_cinematic, CinematicManager::prefetch);
+    if (script.find("cinematicType[") != script.npos) CinematicManager::prefetch(owner.name);
 }
 
 }  // namespace
@@ -37,7 +48,7 @@ ScriptComponent::ScriptComponent(GameObject* owner, const std::string& scriptNam
 int ScriptComponent::load() const {
     const std::string file = scriptName + ".lua";
     const std::string script = engine::files::readAsset(file).value_or("");
-    preloadSpawns(script);
+    prepareFor(script, *owner);
     return ScriptManager::getInstance()->call("loadScriptContent", [&](lua_State* lua) {
         LuaBinding::push(lua, script);
         LuaBinding::push(lua, owner->bridge.get());

@@ -276,10 +276,13 @@ TEST_F(ScriptingTest, ASkippedCutsceneEndsAsIfItHadBeenWatched) {
 }
 
 TEST_F(ScriptingTest, EachCinematicHoldsTheGameForItsTimeAndSignalsOnce) {
-    startWithGuard();
-    lua("guard:say('One', 'Two')");
     const std::pair<std::string, int> seconds[] = {
         {"telepor", 14}, {"secretLab", 9}, {"helicopter", 21}, {"rocket", 12}, {"ufo", 20}};
+    std::string script = "function onAction()";
+    for (const auto& [name, duration] : seconds) script += " runCinematic(cinematicType." + name + ")";
+    startWithGuard(script + " end");
+    lua("guard:say('One', 'Two')");
+    const std::size_t readAtStart = driver->getLateReads().size();
     for (const auto& [name, duration] : seconds) {
         lua("heard = {} runCinematic(cinematicType." + name + ")");
         const float gameTime = objects().gameTime;
@@ -294,6 +297,19 @@ TEST_F(ScriptingTest, EachCinematicHoldsTheGameForItsTimeAndSignalsOnce) {
         EXPECT_EQ(driver->sceneName(), "MainLayer");
     }
     EXPECT_EQ(dialog()->currentTextPage(), 1);
+    EXPECT_THAT(std::vector(driver->getLateReads().begin() + readAtStart, driver->getLateReads().end()),
+                testing::IsEmpty());
+}
+
+TEST_F(ScriptingTest, ACinematicChosenByItsObjectsNameIsReadWithTheLevel) {
+    writeAsset("myScripts/test.lua", "function onAction() runCinematic(cinematicType[self:getName()]) end");
+    start({.objects = {{"Guard", {12.5f, 1.5f}, {{"name", "secretLab"}, {"script", "test"}}}}});
+    const std::size_t readAtStart = driver->getLateReads().size();
+    lua("runCinematic(cinematicType.secretLab)");
+    runSeconds(10.0f);
+    EXPECT_EQ(driver->sceneName(), "MainLayer");
+    EXPECT_THAT(std::vector(driver->getLateReads().begin() + readAtStart, driver->getLateReads().end()),
+                testing::IsEmpty());
 }
 
 TEST_F(ScriptingTest, AScriptMayLeaveTheLevelStraightAfterACinematic) {

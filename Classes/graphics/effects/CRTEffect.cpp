@@ -1,6 +1,7 @@
 #include "graphics/effects/CRTEffect.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 
@@ -13,7 +14,13 @@ constexpr Blend k_blendModulateTwice{GL_DST_COLOR, GL_SRC_COLOR};
 constexpr int k_barOpacity = 64;
 constexpr float k_rollSeconds = 0.75f;
 constexpr float k_pauseSeconds = 0.5f;
+constexpr const char* k_screenPicture = "textures/crt/crt2.png";
+constexpr const char* k_barPicture = "textures/crt/rollingBar.png";
 
+}
+
+void CRTEffect::prefetch() {
+    for (const char* picture : {k_screenPicture, k_barPicture}) textures::prefetch(picture);
 }
 
 CRTEffect::CRTEffect() {
@@ -23,7 +30,7 @@ CRTEffect::CRTEffect() {
 }
 
 void CRTEffect::addScreen(const Rect& area) {
-    Sprite* screen = Sprite::create("textures/crt/crt2.png");
+    Sprite* screen = Sprite::create(k_screenPicture);
     const Size picture = screen->getContentSize();
     screen->setScale(area.size.width / picture.width, area.size.height / picture.height);
     screen->setPosition(area.center());
@@ -32,7 +39,7 @@ void CRTEffect::addScreen(const Rect& area) {
 }
 
 void CRTEffect::addRollingBar(const Rect& area) {
-    Sprite* bar = Sprite::create("textures/crt/rollingBar.png");
+    Sprite* bar = Sprite::create(k_barPicture);
     bar->setOpacity(k_barOpacity);
     bar->setScale(area.size.width / bar->getContentSize().width);
     const float margin = bar->getBoundingBox().size.height / 2.0f;

@@ -7,6 +7,8 @@ class CRTEffect : public engine::Layer {
 public:
     static CRTEffect* create() { return engine::make<CRTEffect>(); }
     CRTEffect();
+    /// Starts decoding its pictures.
+    static void prefetch();
 
 private:
     void addScreen(const engine::Rect& area);

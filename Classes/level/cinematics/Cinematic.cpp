@@ -1,6 +1,9 @@
 #include "level/cinematics/Cinematic.h"
 
 #include "core/Sound.h"
+#include "engine/audio/Audio.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
 #include "graphics/effects/BarrelEffect.h"
 #include "graphics/effects/CRTEffect.h"
@@ -16,6 +19,21 @@ constexpr Vec2 k_bob{0.0f, 10.0f};
 constexpr float k_bobSeconds = 1.0f;
 constexpr float k_bobEase = 3.0f;
 
+std::string soundtrackFile(const std::string& name) {
+    return "cutscenes/" + name + ".mp3";
+}
+
+std::string pictureFile(const std::string& name) {
+    return "cutscenes/" + name + ".png";
+}
+
+}
+
+void Cinematic::prefetch(const Contents& contents) {
+    CRTEffect::prefetch();
+    audio::preloadEffect(soundtrackFile(contents.soundtrack));
+    for (const std::string& picture : contents.pictures) textures::prefetch(pictureFile(picture));
+    for (const std::string& particles : contents.particles) ParticleEmitter::preload(particles);
 }
 
 Cinematic::Cinematic()
@@ -36,7 +54,7 @@ Cinematic::~Cinematic() {
 }
 
 void Cinematic::play(const std::string& soundtrack, const std::vector<Shot>& shots, Ending ending) {
-    std::vector<Action*> steps{act::call([soundtrack] { playSound("cutscenes/" + soundtrack + ".mp3"); })};
+    std::vector<Action*> steps{act::call([soundtrack] { playSound(soundtrackFile(soundtrack)); })};
     for (const Shot& shot : shots) {
         steps.push_back(act::call([this, build = shot.build] {
             gridNode->removeAllChildren();
@@ -51,7 +69,7 @@ void Cinematic::play(const std::string& soundtrack, const std::vector<Shot>& sho
 }
 
 Sprite* Cinematic::createPicture(const std::string& name) {
-    Sprite* picture = Sprite::create("cutscenes/" + name + ".png");
+    Sprite* picture = Sprite::create(pictureFile(name));
     picture->getTexture()->setFilter(Filter::Nearest);
     return picture;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/GridNode.h"
@@ -12,6 +14,16 @@ class CinematicManager;
 /// Base of the cinematics: timed pictures on an old monitor. However it goes, its going returns to the level.
 class Cinematic : public engine::ColorLayer {
 public:
+    /// What one kind of cinematic shows and plays, named as play() and createPicture() name them.
+    struct Contents {
+        std::string soundtrack;
+        std::vector<std::string> pictures;  ///< every frame of an animation too
+        std::vector<std::string> particles;
+    };
+
+    /// Reads and decodes it all, so that the cinematic, once started, waits for nothing.
+    static void prefetch(const Contents& contents);
+
     ~Cinematic() override;
 
 protected:

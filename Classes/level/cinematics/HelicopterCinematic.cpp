@@ -26,8 +26,14 @@ Vec2 routePoint(float time) {
 
 }
 
+const Cinematic::Contents& HelicopterCinematic::contents() {
+    static const Contents k_contents{
+        "helicopter", {"map", "chopper1", "chopper2", "redDot", "paracuteCutscene0", "paracuteCutscene1"}, {}};
+    return k_contents;
+}
+
 HelicopterCinematic::HelicopterCinematic() {
-    play("helicopter",
+    play(contents().soundtrack,
          {{[this] { createMapScene(); }, k_flightSeconds}, {[this] { createIndoorScene(); }, k_indoorSeconds}},
          Ending::fadeOut);
 }

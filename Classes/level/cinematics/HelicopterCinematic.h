@@ -7,6 +7,7 @@ class HelicopterCinematic : public Cinematic {
 public:
     static HelicopterCinematic* create() { return engine::make<HelicopterCinematic>(); }
     HelicopterCinematic();
+    static const Contents& contents();
 
 private:
     void createMapScene();

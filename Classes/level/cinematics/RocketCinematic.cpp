@@ -20,8 +20,13 @@ enum Z { Z_SPACE = 2, Z_OVERLAY };
 
 }
 
+const Cinematic::Contents& RocketCinematic::contents() {
+    static const Contents k_contents{"rocket", {"star", "rocket"}, {"particles/squareSmoke.plist"}};
+    return k_contents;
+}
+
 RocketCinematic::RocketCinematic() {
-    play("rocket", {{[this] { createSpaceScene(); }, k_flightSeconds}}, Ending::cut);
+    play(contents().soundtrack, {{[this] { createSpaceScene(); }, k_flightSeconds}}, Ending::cut);
 }
 
 void RocketCinematic::createSpaceScene() {
@@ -45,7 +50,7 @@ void RocketCinematic::addRocket() {
     rocket->setRotation(90.0f);
     rocket->runAction(bobbing());
 
-    ParticleEmitter* exhaust = ParticleEmitter::create("particles/squareSmoke.plist");
+    ParticleEmitter* exhaust = ParticleEmitter::create(contents().particles.front());
     exhaust->setScale(k_exhaustScale / rocket->getScale());
     exhaust->setNormalizedPosition({0.5f, 0.0f});
     exhaust->setRotation(180.0f);

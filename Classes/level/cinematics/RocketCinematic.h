@@ -7,6 +7,7 @@ class RocketCinematic : public Cinematic {
 public:
     static RocketCinematic* create() { return engine::make<RocketCinematic>(); }
     RocketCinematic();
+    static const Contents& contents();
 
     void update(float dt) override;
 

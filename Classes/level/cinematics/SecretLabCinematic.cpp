@@ -15,8 +15,13 @@ constexpr int k_z = 10;
 
 }
 
+const Cinematic::Contents& SecretLabCinematic::contents() {
+    static const Contents k_contents{"secretLab", {"secretLab0", "secretLab1"}, {}};
+    return k_contents;
+}
+
 SecretLabCinematic::SecretLabCinematic() {
-    play("secretLab", {{[this] { createSecretLabScene(); }, k_holdSeconds}}, Ending::fadeOut);
+    play(contents().soundtrack, {{[this] { createSecretLabScene(); }, k_holdSeconds}}, Ending::fadeOut);
 }
 
 void SecretLabCinematic::createSecretLabScene() {

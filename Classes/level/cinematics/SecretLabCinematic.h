@@ -7,6 +7,7 @@ class SecretLabCinematic : public Cinematic {
 public:
     static SecretLabCinematic* create() { return engine::make<SecretLabCinematic>(); }
     SecretLabCinematic();
+    static const Contents& contents();
 
 private:
     void createSecretLabScene();

@@ -27,8 +27,17 @@ enum Z { Z_STARS = 5, Z_FRONT = 10, Z_OVERLAY = 20 };
 
 }
 
+const Cinematic::Contents& TeleportCinematic::contents() {
+    static const Contents k_contents{"teleport",
+                                     {"teleportOff", "teleport0", "teleport1", "teleport2", "ninjaTeleported0",
+                                      "ninjaTeleported1", "ninjaTeleported2", "ninjaTeleported3", "ninjaTeleported4",
+                                      "ninjaTeleported5", "TunnelRing", "ninjaFront0", "ninjaFront1"},
+                                     {"particles/tunnelStars.plist"}};
+    return k_contents;
+}
+
 TeleportCinematic::TeleportCinematic() {
-    play("teleport",
+    play(contents().soundtrack,
          {{[this] { createTeleportScene(); }, k_teleporterHold}, {[this] { createTunnelScene(); }, k_tunnelHold}},
          Ending::cut);
 }
@@ -47,7 +56,7 @@ void TeleportCinematic::createTeleportScene() {
 
 void TeleportCinematic::createTunnelScene() {
     runAction(act::forever(act::sequence({act::call([this] { createRing(); }), act::delay(k_ringInterval)})));
-    gridNode->addChild(ParticleEmitter::create("particles/tunnelStars.plist"), Z_STARS);
+    gridNode->addChild(ParticleEmitter::create(contents().particles.front()), Z_STARS);
     addTumblingNinja();
     addOverlay(k_toWhite, Z_OVERLAY, k_whiteOutStarts);
 }

@@ -7,6 +7,7 @@ class TeleportCinematic : public Cinematic {
 public:
     static TeleportCinematic* create() { return engine::make<TeleportCinematic>(); }
     TeleportCinematic();
+    static const Contents& contents();
 
 private:
     void createTeleportScene();

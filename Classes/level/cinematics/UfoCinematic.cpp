@@ -28,9 +28,17 @@ constexpr float k_paperFadeSeconds = 0.5f;
 
 }
 
+const Cinematic::Contents& UfoCinematic::contents() {
+    static const Contents k_contents{
+        "ufo",
+        {"spaceBkg", "ufo", "brightStar0", "brightStar1", "brightStar2", "brightStar3", "newspaper1", "newspaper2"},
+        {}};
+    return k_contents;
+}
+
 UfoCinematic::UfoCinematic() {
-    play("ufo", {{[this] { createUfoScene(); }, k_spaceHold}, {[this] { createNewspaperScene(); }, k_newsHold}},
-         Ending::cut);
+    play(contents().soundtrack,
+         {{[this] { createUfoScene(); }, k_spaceHold}, {[this] { createNewspaperScene(); }, k_newsHold}}, Ending::cut);
 }
 
 void UfoCinematic::createUfoScene() {

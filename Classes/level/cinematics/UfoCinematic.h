@@ -7,6 +7,7 @@ class UfoCinematic : public Cinematic {
 public:
     static UfoCinematic* create() { return engine::make<UfoCinematic>(); }
     UfoCinematic();
+    static const Contents& contents();
 
 private:
     void createUfoScene();
