@@ -1,7 +1,6 @@
 #include "level/cinematics/Cinematic.h"
 
 #include "core/Sound.h"
-#include "engine/audio/Audio.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
@@ -31,7 +30,6 @@ std::string pictureFile(const std::string& name) {
 
 void Cinematic::prefetch(const Contents& contents) {
     CRTEffect::prefetch();
-    audio::preloadEffect(soundtrackFile(contents.soundtrack));
     for (const std::string& picture : contents.pictures) textures::prefetch(pictureFile(picture));
     for (const std::string& particles : contents.particles) ParticleEmitter::preload(particles);
 }

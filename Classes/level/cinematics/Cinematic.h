@@ -21,7 +21,8 @@ public:
         std::vector<std::string> particles;
     };
 
-    /// Reads and decodes it all, so that the cinematic, once started, waits for nothing.
+    /// Reads and decodes what it shows, so that the cinematic, once started, waits for no picture. The soundtrack is
+    /// left to be read as it starts, like music: megabytes once decoded, it would not outlast a pause.
     static void prefetch(const Contents& contents);
 
     ~Cinematic() override;
