@@ -17,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Workers.h"
 #include "engine/scene/Stage.h"
 #include "engine/tilemap/TileMap.h"
 #include "graphics/GLESRenderer.h"
@@ -109,11 +110,20 @@ Sprite* backgroundSprite(const std::string& name) {
     return sprite;
 }
 
+/// Reads and traces the picture on a worker; a missing or broken one is left for its texture to report.
+std::shared_future<engine::SpriteMesh> traceAhead(const std::string& name) {
+    const std::string file = k_backgroundPrefix + name;
+    const std::string path = engine::files::findAsset(file);
+    if (!path.empty()) engine::files::reportRead(file);
+    return engine::workers::submit([path] {
+        return engine::SpriteMesh::trace(engine::Image::decodeFile(path).value_or(engine::Image()), k_traceThreshold);
+    });
+}
+
 /// Two copies of a picture that take turns to fill the view.
-engine::Node* createParallax(const std::string& name, float scale) {
+engine::Node* createParallax(const std::string& name, float scale, const engine::SpriteMesh& mesh) {
     auto* parallax = InfiniteParallaxNode::create();
     parallax->setAnchorPoint(engine::k_anchorCenter);
-    const auto mesh = engine::SpriteMesh::trace(k_backgroundPrefix + name, k_traceThreshold);
     for (const float copy : {0.0f, -1.0f}) {
         Sprite* sprite = backgroundSprite(name);
         sprite->setMesh(mesh);
@@ -184,6 +194,7 @@ MainLayer::MainLayer(engine::TileMap* map, const std::string& spawnName, bool ke
         FadeMusicManager::fadeInBackgroundMusic(loader.backgroundMusic, /*loop=*/true);
     }
     GraphicsManager::getInstance()->setLevelZoom(loader.levelZoom);
+    prepareBackgrounds(loader);
     addBackground(loader);
     addTileLayers(loader);
     addWeather();
@@ -258,6 +269,21 @@ void MainLayer::createFluidTexture() {
     addChild(fluidRenderTexture, k_fluidZ);
     setOnAllMaterials("u_fluidTexture", *fluidRenderTexture);
     GraphicsManager::getInstance()->setFluidRenderTexture(fluidRenderTexture.get());
+}
+
+// Entering a room shows its pictures at once: they are decoded, and the front one traced, while the level loads.
+void MainLayer::prepareBackgrounds(const LevelLoader& loader) {
+    std::vector<std::pair<std::string, std::string>> pictures{
+        {loader.backgroundImageBack, loader.backgroundImageFront}};
+    for (const Room* room : RoomManager::getInstance()->getRooms())
+        pictures.emplace_back(room->getBackgroundNameBack(), room->getBackgroundNameFront());
+    for (const auto& [back, front] : pictures) {
+        // A background is shown only with both.
+        if (back.empty() || front.empty()) continue;
+        engine::textures::prefetch(k_backgroundPrefix + back);
+        engine::textures::prefetch(k_backgroundPrefix + front);
+        if (!tracedFronts.contains(front)) tracedFronts[front] = traceAhead(front);
+    }
 }
 
 void MainLayer::addBackground(const LevelLoader& loader) {
@@ -456,7 +482,8 @@ void MainLayer::setBkg(const std::string& back, const std::string& front) {
     bkgLayer->addChild(alphaClearer, k_alphaClearerZ);
     if (front.empty()) return;
 
-    parallaxNode = createParallax(front, far->getScale());
+    if (!tracedFronts.contains(front)) tracedFronts[front] = traceAhead(front);
+    parallaxNode = createParallax(front, far->getScale(), tracedFronts[front].get());
     bkgLayer->addChild(parallaxNode, k_parallaxZ);
     GraphicsManager::getInstance()->setParallaxNode(parallaxNode.get());
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "level/MainLayerCamera.h"
 
 class FluidRTT;
@@ -59,6 +62,7 @@ private:
     void createMainSprite();
     void registerNodes();
     void createFluidTexture();
+    void prepareBackgrounds(const LevelLoader& loader);
     void addBackground(const LevelLoader& loader);
     void addTileLayers(const LevelLoader& loader);
     void addWeather();
@@ -83,6 +87,8 @@ private:
     engine::Ref<engine::Node> farBackground;
     engine::Ref<engine::Node> alphaClearer;
     engine::Ref<engine::Node> parallaxNode;
+    /// The front pictures of the level and its rooms, traced on the workers, by name.
+    std::unordered_map<std::string, std::shared_future<engine::SpriteMesh>> tracedFronts;
     engine::Ref<engine::Node> backgroundTiles;
     engine::Ref<engine::Sprite> mainSprite;
     engine::Ref<engine::Sprite> flashSprite;

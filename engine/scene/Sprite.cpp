@@ -41,8 +41,11 @@ Vertex vertexWithin(const Quad& quad, Vec2 fraction, bool flippedX, bool flipped
 
 // Upright strips, each as tall as what shows in it.
 SpriteMesh SpriteMesh::trace(const std::string& file, float alphaThreshold) {
+    return trace(Image::load(file).value_or(Image()), alphaThreshold);
+}
+
+SpriteMesh SpriteMesh::trace(const Image& image, float alphaThreshold) {
     SpriteMesh mesh;
-    const Image image = Image::load(file).value_or(Image());
     for (int strip = 0; strip < k_traceStrips; ++strip) {
         const int left = image.width * strip / k_traceStrips;
         const int right = image.width * (strip + 1) / k_traceStrips;

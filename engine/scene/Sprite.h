@@ -18,6 +18,8 @@ struct SpriteMesh {
 
     /// Covers the pixels whose alpha (0 to 1) exceeds the threshold, so that a mostly empty picture fills few.
     static SpriteMesh trace(const std::string& file, float alphaThreshold);
+    /// The same from a picture in memory; safe on any thread.
+    static SpriteMesh trace(const Image& image, float alphaThreshold);
     /// Covers these upright parts of the picture.
     static SpriteMesh covering(std::span<const Rect> parts);
 };
