@@ -180,6 +180,7 @@ MainLayer::MainLayer(engine::TileMap* map, const std::string& spawnName, bool ke
     AmmoItem::preload();
     GameObjectManager::preloadObject(k_sidearm);
     engine::audio::preloadEffect(k_explosionSound);
+    engine::audio::preloadEffect(Item::k_pickUpSound);
     hud = HudLayer::create();
     addChild(hud, k_hudZ);
     createRenderTargets();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/Inventory.h"
 #include "core/Profile.h"
 #include "engine/audio/Audio.h"
@@ -34,6 +36,7 @@ TEST_F(ItemsTest, HealthHealsUpToTheMaximumButNotTheDead) {
         collect("HPItem");
         EXPECT_EQ(player()->life, expected);
     }
+    EXPECT_THAT(driver->getLateReads(), testing::Not(testing::Contains(testing::EndsWith(Item::k_pickUpSound))));
     spawn<Item>("HPItem", position())->attracted = true;
     player()->kill(nullptr);
     runFrames(3);
