@@ -7,10 +7,14 @@
 // No copy of the GL state is kept: the driver skips what has not changed, and a copy could only go stale.
 namespace engine::gl {
 namespace {
-void setArray(Attribute attribute, const void* data, GLint size, GLenum type, GLsizei stride) {
-    if (!data) return glDisableVertexAttribArray(attribute);
+void pointAt(Attribute attribute, const void* data, GLint size, GLenum type, GLsizei stride) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, stride, data);
+}
+
+void setOptionalArray(Attribute attribute, const void* data, GLint size, GLenum type, GLsizei stride) {
+    if (!data) return glDisableVertexAttribArray(attribute);
+    pointAt(attribute, data, size, type, stride);
 }
 }
 
@@ -27,9 +31,11 @@ void bindTexture(const Texture* texture, int unit) {
 }
 
 void setArrays(const Arrays& arrays) {
-    setArray(ATTRIBUTE_POSITION, arrays.positions, 2, GL_FLOAT, arrays.stride);
-    setArray(ATTRIBUTE_TEX_COORD, arrays.texCoords, 2, GL_FLOAT, arrays.stride);
-    setArray(ATTRIBUTE_COLOR, arrays.colors, 4, arrays.colorType, arrays.stride);
+    glBindBuffer(GL_ARRAY_BUFFER, arrays.buffer);
+    // In a buffer, the positions may well start at offset 0.
+    pointAt(ATTRIBUTE_POSITION, arrays.positions, 2, GL_FLOAT, arrays.stride);
+    setOptionalArray(ATTRIBUTE_TEX_COORD, arrays.texCoords, 2, GL_FLOAT, arrays.stride);
+    setOptionalArray(ATTRIBUTE_COLOR, arrays.colors, 4, arrays.colorType, arrays.stride);
     if (!arrays.colors) glVertexAttrib4f(ATTRIBUTE_COLOR, 1.0f, 1.0f, 1.0f, 1.0f);
 }
 
@@ -39,8 +45,9 @@ void drawArrays(GLenum mode, int vertexCount) {
     renderer().countDrawCall(vertexCount);
 }
 
-void drawElements(GLenum mode, int indexCount, const GLushort* indices) {
+void drawElements(GLenum mode, int indexCount, const GLushort* indices, GLuint buffer) {
     if (indexCount <= 0) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
     glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, indices);
     renderer().countDrawCall(indexCount);
 }

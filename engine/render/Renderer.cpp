@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/Lasting.h"
@@ -9,7 +10,9 @@
 
 namespace engine {
 namespace {
-constexpr std::array k_quadCorners{0, 1, 2, 2, 1, 3};
+constexpr std::array<GLushort, 6> k_quadCorners{0, 1, 2, 2, 1, 3};
+// What the indices of one command can reach.
+constexpr std::size_t k_maxCommandVertices = std::size_t{1} << 16;
 
 bool isOutside(const Quad& quad, const Rect& view) {
     const auto& [a, b, c, d] = quad;
@@ -41,13 +44,18 @@ Renderer& renderer() {
     return *instance;
 }
 
-Vertex* Renderer::append(const Paint& paint, std::size_t vertexCount) {
+Vertex* Renderer::append(const Paint& paint, std::size_t vertexCount, std::span<const GLushort> indices) {
     Pass& pass = currentPass();
     const std::size_t first = pass.vertices.size();
-    if (pass.commands.empty() || pass.commands.back().customNode || pass.commands.back().paint != paint) {
-        pass.commands.push_back({paint, static_cast<int>(first), 0, nullptr});
+    const Command* last = pass.commands.empty() ? nullptr : &pass.commands.back();
+    if (!last || last->customNode || last->paint != paint ||
+        first + vertexCount - last->firstVertex > k_maxCommandVertices) {
+        pass.commands.push_back({paint, static_cast<int>(first), static_cast<int>(pass.indices.size()), 0, nullptr});
     }
-    pass.commands.back().vertexCount += static_cast<int>(vertexCount);
+    Command& command = pass.commands.back();
+    const auto offset = static_cast<GLushort>(first - command.firstVertex);
+    for (GLushort index : indices) pass.indices.push_back(static_cast<GLushort>(offset + index));
+    command.indexCount += static_cast<int>(indices.size());
     pass.vertices.resize(first + vertexCount);
     return pass.vertices.data() + first;
 }
@@ -56,8 +64,7 @@ void Renderer::addQuad(const Paint& paint, const Quad& quad, const Mat4& transfo
     Quad placed = quad;
     for (Vertex& corner : placed) corner.position = transformPoint(transform, corner.position);
     if (isOutside(placed, getView())) return;
-    Vertex* vertex = append(paint, k_quadCorners.size());
-    for (int corner : k_quadCorners) *vertex++ = placed[corner];
+    std::ranges::copy(placed, append(paint, placed.size(), k_quadCorners));
 }
 
 void Renderer::addQuads(const Paint& paint, std::span<const Quad> quads, const Mat4& transform) {
@@ -67,8 +74,8 @@ void Renderer::addQuads(const Paint& paint, std::span<const Quad> quads, const M
 void Renderer::addTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const GLushort> indices,
                             const Mat4& transform) {
     if (indices.empty()) return;
-    Vertex* vertex = append(paint, indices.size());
-    for (GLushort index : indices) *vertex++ = transformed(vertices[index], transform);
+    Vertex* vertex = append(paint, vertices.size(), indices);
+    for (const Vertex& corner : vertices) *vertex++ = transformed(corner, transform);
 }
 
 void Renderer::addCustom(Node& node, const Mat4& transform) {
@@ -101,9 +108,11 @@ void Renderer::endPass() {
             drawGeometry(pass, command);
         }
     }
+    uploaded = nullptr;
 
     pass.commands.clear();
     pass.vertices.clear();
+    pass.indices.clear();
     pass.customTransforms.clear();
     if (--depth > 0) bindTarget(currentPass().target);
 }
@@ -118,7 +127,22 @@ void Renderer::bindTarget(const RenderTarget& target) const {
     glScissor(0, 0, 0, 0);
 }
 
+void Renderer::upload(const Pass& pass) {
+    uploaded = &pass;
+    if (!vertexBuffer) {
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+    }
+    const auto fill = [](GLenum target, GLuint buffer, const auto& data) {
+        glBindBuffer(target, buffer);
+        glBufferData(target, static_cast<GLsizeiptr>(std::span(data).size_bytes()), data.data(), GL_STREAM_DRAW);
+    };
+    fill(GL_ARRAY_BUFFER, vertexBuffer, pass.vertices);
+    fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, pass.indices);
+}
+
 void Renderer::drawGeometry(const Pass& pass, const Command& command) {
+    if (uploaded != &pass) upload(pass);
     const Paint& paint = command.paint;
     if (paint.material) {
         paint.material->apply(k_identity);
@@ -127,9 +151,13 @@ void Renderer::drawGeometry(const Pass& pass, const Command& command) {
     }
     gl::bindTexture(paint.texture);
     gl::setBlend(paint.blend);
-    const Vertex& first = pass.vertices[command.firstVertex];
-    gl::setArrays({&first.position, &first.texCoord, &first.color, GL_UNSIGNED_BYTE, sizeof(Vertex)});
-    gl::drawArrays(GL_TRIANGLES, command.vertexCount);
+    // Offsets into the buffers, which hold what the pass queued.
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    const std::size_t first = command.firstVertex * sizeof(Vertex);
+    gl::setArrays({at(first + offsetof(Vertex, position)), at(first + offsetof(Vertex, texCoord)),
+                   at(first + offsetof(Vertex, color)), GL_UNSIGNED_BYTE, sizeof(Vertex), vertexBuffer});
+    gl::drawElements(GL_TRIANGLES, command.indexCount,
+                     static_cast<const GLushort*>(at(command.firstIndex * sizeof(GLushort))), indexBuffer);
 }
 
 const Rect& Renderer::getView() const {

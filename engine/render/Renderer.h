@@ -73,8 +73,9 @@ public:
 private:
     struct Command {
         Paint paint;
-        int firstVertex = 0;
-        int vertexCount = 0;
+        int firstVertex = 0;  // what its indices count from
+        int firstIndex = 0;
+        int indexCount = 0;
         Ref<Node> customNode;
         int customTransform = 0;
     };
@@ -82,13 +83,16 @@ private:
     struct Pass {
         RenderTarget target;
         std::vector<Command> commands;
-        std::vector<Vertex> vertices;  // three to a triangle, in world points
+        std::vector<Vertex> vertices;   // in world points
+        std::vector<GLushort> indices;  // three to a triangle
         std::vector<Mat4> customTransforms;
     };
 
     Pass& currentPass() { return passes[depth - 1]; }
-    Vertex* append(const Paint& paint, std::size_t vertexCount);
+    /// Room for the vertices that the indices, counted from the first of them, pick out.
+    Vertex* append(const Paint& paint, std::size_t vertexCount, std::span<const GLushort> indices);
     void bindTarget(const RenderTarget& target) const;
+    void upload(const Pass& pass);
     void drawGeometry(const Pass& pass, const Command& command);
 
     static constexpr int k_maxNesting = 8;
@@ -98,6 +102,10 @@ private:
     int drawCalls = 0;
     int drawnVertices = 0;
     bool rasterizing = true;
+    // The geometry of one pass, handed to the driver once rather than once a command.
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    const Pass* uploaded = nullptr;  // whose geometry the buffers hold: a custom command may draw a pass of its own
 };
 
 Renderer& renderer();
