@@ -1,6 +1,7 @@
 #include "graphics/lighting/Box2dShadowEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GameObjectManager.h"
 #include "engine/render/Texture.h"
@@ -68,30 +69,46 @@ void Box2dShadowEngine::removeLight(LightGameObject* light) {
 void Box2dShadowEngine::draw(const engine::Mat4& matrix) {
     if (lights.empty()) return;
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    shadowsCleared = false;  // the target holds the ambient, alpha and all
     for (LightGameObject* light : lights) {
         const bool drawn = light->isLit() && light->checkVisibility(matrix);
         light->activeLensFlare(drawn);
         if (drawn) drawLight(matrix, *light);
     }
+    endLightRun();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl::setBlend(engine::k_blendStraightAlpha);
 }
 
-/// The light's shadows gather in the alpha channel, which then holds back its colour.
+/// The light's shadows gather in the alpha channel, which then holds back its colour. While the channel stays clear,
+/// lights in a row that cast no shadows and share a picture are drawn together.
 void Box2dShadowEngine::drawLight(const engine::Mat4& matrix, LightGameObject& light) {
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (light.castShadows || !shadowsCleared) {
+        endLightRun();
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT);
+        shadowsCleared = true;
+    }
     if (light.castShadows) {
         gl::setBlend({GL_ONE, GL_ONE});
         renderSoftShadows(matrix, light);
+        shadowsCleared = false;
     }
 
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    gl::setBlend({GL_ONE_MINUS_DST_ALPHA, GL_ONE});
     const bool isPointLight = dynamic_cast<PointLightGameObject*>(&light);
-    renderer->prepareToRenderLight(matrix, isPointLight ? pointLightTexture : spotLightTexture, false);
+    const engine::Texture* picture = isPointLight ? pointLightTexture : spotLightTexture;
+    if (queuedLights != picture) {
+        endLightRun();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+        gl::setBlend({GL_ONE_MINUS_DST_ALPHA, GL_ONE});
+        renderer->prepareToRenderLight(matrix, picture, false);
+        queuedLights = picture;
+    }
     light.renderLight(renderer);
-    renderer->flush();
+}
+
+void Box2dShadowEngine::endLightRun() {
+    if (std::exchange(queuedLights, nullptr)) renderer->flush();
 }
 
 void Box2dShadowEngine::renderSoftShadows(const engine::Mat4& matrix, const LightGameObject& light) {

@@ -38,6 +38,8 @@ public:
 
 private:
     void drawLight(const engine::Mat4& matrix, LightGameObject& light);
+    /// Draws the lights that wait in the renderer's batch.
+    void endLightRun();
     void renderSoftShadows(const engine::Mat4& matrix, const LightGameObject& light);
     bool isBlocked(const b2Vec2& from, const b2Vec2& to, const GameObject* ignored) const;
 
@@ -47,4 +49,6 @@ private:
     engine::Ref<engine::Texture> penumbraTexture;
     engine::Ref<engine::Texture> pointLightTexture;
     engine::Ref<engine::Texture> spotLightTexture;
+    const engine::Texture* queuedLights = nullptr;  // the picture of the lights in the renderer's batch, if any
+    bool shadowsCleared = false;                    // the target's alpha channel is all 0
 };
