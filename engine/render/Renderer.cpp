@@ -101,6 +101,7 @@ void Renderer::endPass() {
 
     const auto globalZ = [](const Command& command) { return command.paint.globalZ; };
     if (!std::ranges::is_sorted(pass.commands, {}, globalZ)) std::ranges::stable_sort(pass.commands, {}, globalZ);
+    pass.drawing = true;
     for (const Command& command : pass.commands) {
         if (command.customNode) {
             command.customNode->onDraw(pass.customTransforms[command.customTransform]);
@@ -109,12 +110,14 @@ void Renderer::endPass() {
         }
     }
     uploaded = nullptr;
+    pass.drawing = false;
 
     pass.commands.clear();
     pass.vertices.clear();
     pass.indices.clear();
     pass.customTransforms.clear();
-    if (--depth > 0) bindTarget(currentPass().target);
+    // A pass that is still being queued binds its target when it is drawn.
+    if (--depth > 0 && currentPass().drawing) bindTarget(currentPass().target);
 }
 
 void Renderer::bindTarget(const RenderTarget& target) const {

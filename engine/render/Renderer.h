@@ -86,6 +86,7 @@ private:
         std::vector<Vertex> vertices;   // in world points
         std::vector<GLushort> indices;  // three to a triangle
         std::vector<Mat4> customTransforms;
+        bool drawing = false;  // its commands are running, so its target is bound
     };
 
     Pass& currentPass() { return passes[depth - 1]; }
