@@ -1,4 +1,5 @@
 #include "engine/scene/GridNode.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/GameTest.h"
 
@@ -16,6 +17,40 @@ Sprite* block(Color4 color, Rect rect) {
     sprite->setPosition(rect.center());
     return sprite;
 }
+
+/// Queues many quads of one paint at one place, and then one more somewhere else.
+class QuadPile : public Node {
+public:
+    QuadPile(int count, Rect pile, Rect last) : count(count), pile(pile), last(last) {}
+
+    void draw(Renderer& renderer, const Mat4& transform) override {
+        const Paint paint{};  // the vertex colour alone
+        for (int i = 0; i < count; ++i) renderer.addQuad(paint, makeQuad(pile, {}, k_opaqueBlue), transform);
+        renderer.addQuad(paint, makeQuad(last, {}, k_opaqueRed), transform);
+    }
+
+private:
+    int count;
+    Rect pile;
+    Rect last;
+};
+
+/// A command that fills a texture of its own while the pass around it is being drawn.
+class PassInsideACommand : public Node {
+public:
+    PassInsideACommand() : target(RenderTexture::create({10, 10})), content(block(k_opaqueGreen, {{0, 0}, {10, 10}})) {}
+
+    void draw(Renderer& renderer, const Mat4& transform) override { renderer.addCustom(*this, transform); }
+    void onDraw(const Mat4&) override {
+        target->begin(Color4F{0, 0, 0, 1});
+        target->drawNode(*content);
+        target->end();
+    }
+
+private:
+    Ref<RenderTexture> target;
+    Ref<Sprite> content;
+};
 
 class Drawing : public EngineTest {
 protected:
@@ -114,6 +149,21 @@ TEST_F(Drawing, NeighboursWithOnePaintShareADrawCall) {
     }
     runFrames(1);
     EXPECT_EQ(renderer().getDrawCalls(), 3);
+}
+
+TEST_F(Drawing, APassOfMoreVerticesThanAnIndexReachesDrawsThemAll) {
+    constexpr int k_quadsToTheLimit = 1 << 14;  // four vertices each
+    root->addChild(make<QuadPile>(k_quadsToTheLimit, Rect{{10, 100}, {20, 20}}, Rect{{200, 100}, {20, 20}}));
+    EXPECT_EQ(pixelAt({20, 110}), k_opaqueBlue);
+    EXPECT_EQ(pixelAt({210, 110}), k_opaqueRed);
+}
+
+TEST_F(Drawing, APassDrawnInsideACommandLeavesTheRestOfItsPassAlone) {
+    root->addChild(block(k_opaqueRed, {{100, 100}, {20, 20}}));
+    root->addChild(make<PassInsideACommand>());
+    root->addChild(block(k_opaqueBlue, {{200, 100}, {20, 20}}));
+    EXPECT_EQ(pixelAt({110, 110}), k_opaqueRed);
+    EXPECT_EQ(pixelAt({210, 110}), k_opaqueBlue);
 }
 
 TEST_F(Drawing, ASunkenGridShrinksItsPicture) {
