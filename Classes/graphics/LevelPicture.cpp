@@ -1,12 +1,22 @@
 #include "graphics/LevelPicture.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Stage.h"
+#include "graphics/RenderCommandNodes.h"
 
 using engine::Rect;
 
 namespace {
 // Points by which a hole stays inside its cover, so that rounding, or a wave that sinks as it is drawn, leaves no gap.
 constexpr float k_holeInset = 2.0f;
+constexpr float k_pixelTolerance = 0.001f;
+
+bool isWhole(float pixels) {
+    return std::abs(pixels - std::round(pixels)) < k_pixelTolerance;
+}
 
 Rect fromCorners(float left, float bottom, float right, float top) {
     return {{left, bottom}, {right - left, top - bottom}};
@@ -42,7 +52,29 @@ void LevelPicture::draw(engine::Renderer& renderer, const engine::Mat4& transfor
     const std::vector<Rect> parts = findShownParts(transform);
     if (parts.empty()) return;
     setMesh(engine::SpriteMesh::covering(parts));
+    if (!liesPixelForPixel(renderer, transform)) return Sprite::draw(renderer, transform);
+
+    // The covers drawn after it, such as water, read the picture filtered.
+    const auto filterFromHere = [&](engine::Filter filter) {
+        FilterNode* command = FilterNode::create(getTexture(), filter);
+        command->setGlobalZOrder(getGlobalZOrder());
+        renderer.addCustom(*command, transform);
+    };
+    const engine::Filter filter = getTexture()->getFilter();
+    filterFromHere(engine::Filter::Nearest);
     Sprite::draw(renderer, transform);
+    filterFromHere(filter);
+}
+
+bool LevelPicture::liesPixelForPixel(const engine::Renderer& renderer, const engine::Mat4& transform) const {
+    const std::optional<Rect> shown = uprightImage(transform, {{}, getContentSize()});
+    if (!shown) return false;
+    const float pixelsPerPoint = engine::stage().getPixelsPerPoint();
+    const engine::Vec2 corner = (shown->origin - renderer.getView().origin) * pixelsPerPoint;
+    const engine::Size pixels = shown->size * pixelsPerPoint;
+    const engine::Size texels = getTexture()->getPixelSize();
+    return isWhole(corner.x) && isWhole(corner.y) && std::abs(pixels.width - texels.width) < k_pixelTolerance &&
+           std::abs(pixels.height - texels.height) < k_pixelTolerance;
 }
 
 std::vector<Rect> LevelPicture::findShownParts(const engine::Mat4& transform) const {

@@ -18,7 +18,8 @@ protected:
 std::optional<engine::Rect> uprightImage(const engine::Mat4& transform, const engine::Rect& rect);
 
 /// The finished picture of the level, drawn over the whole screen. It leaves out what the covers among its children
-/// paint over: each pixel of a full-screen pass is dear to a software rasteriser.
+/// paint over, and laid pixel for pixel it is read unfiltered: each pixel of a full-screen pass is dear to a software
+/// rasteriser, a filtered one more.
 class LevelPicture : public engine::Sprite {
 public:
     static LevelPicture* create(engine::Texture* texture) { return engine::make<LevelPicture>(texture); }
@@ -27,6 +28,8 @@ public:
     void draw(engine::Renderer& renderer, const engine::Mat4& transform) override;
 
 private:
+    /// True when each of the picture's pixels lands on one of the pass's.
+    bool liesPixelForPixel(const engine::Renderer& renderer, const engine::Mat4& transform) const;
     /// In fractions of the picture, from its lower left.
     std::vector<engine::Rect> findShownParts(const engine::Mat4& transform) const;
 };

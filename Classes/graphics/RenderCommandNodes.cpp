@@ -10,6 +10,10 @@ void BlendNode::onDraw(const engine::Mat4&) {
     engine::gl::setBlend(blend);
 }
 
+void FilterNode::onDraw(const engine::Mat4&) {
+    texture->setFilter(filter);
+}
+
 void ClearAlphaNode::onDraw(const engine::Mat4&) {
     glClearColor(1.0f, 1.0f, 1.0f, alpha);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/Gl.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 /// Base of the nodes that make GL calls of their own at their place in the drawing order.
@@ -20,6 +21,20 @@ public:
 
 private:
     engine::Blend blend;
+};
+
+/// Sets how a picture is filtered from here on in the drawing order.
+class FilterNode : public RenderCommandNode {
+public:
+    static FilterNode* create(engine::Texture* texture, engine::Filter filter) {
+        return engine::make<FilterNode>(texture, filter);
+    }
+    FilterNode(engine::Texture* picture, engine::Filter mode) : texture(picture), filter(mode) {}
+    void onDraw(const engine::Mat4&) override;
+
+private:
+    engine::Ref<engine::Texture> texture;
+    engine::Filter filter;
 };
 
 /// Sets the alpha of all that has been drawn so far, and leaves its colours.

@@ -83,7 +83,8 @@ void Texture::setImage(const Image& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
-void Texture::setFilter(Filter filter) {
+void Texture::setFilter(Filter value) {
+    filter = value;
     const GLint mode = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     gl::bindTexture(this);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);

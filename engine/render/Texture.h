@@ -44,6 +44,7 @@ public:
 
     void setImage(const Image& image);
     void setFilter(Filter filter);
+    Filter getFilter() const { return filter; }
     void setWrap(Wrap wrap) { setWrap(wrap, wrap); }
     void setWrap(Wrap horizontal, Wrap vertical);
 
@@ -60,6 +61,7 @@ private:
     GLuint handle = 0;
     int width = 0;
     int height = 0;
+    Filter filter = Filter::Linear;
 };
 
 /// The texture cache.
