@@ -231,7 +231,7 @@ void MainLayer::createRenderTargets() {
 
 void MainLayer::createMainSprite() {
     plainLook = screenLook("MainSprite");
-    godRaysLook = screenLook("MainSpriteGodRays");
+    godRaysLook = screenLook("MainSpriteGodRays", "MainSpriteGodRays.vert");
     thermalLook = screenLook("MainSpriteThermal", "MainSpriteThermal.vert");
     setOnAllMaterials("u_lightmap", *shadowRenderTexture);
 

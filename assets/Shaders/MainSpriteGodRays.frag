@@ -3,14 +3,14 @@ uniform sampler2D u_texture;
 uniform sampler2D u_lightmap;
 uniform sampler2D u_fluidTexture;
 uniform sampler2D u_godRaysTexture;
-uniform vec2 u_visiblePart;  // of the rays' texture
 varying vec2 v_texCoord;
+varying vec2 v_raysCoord;
 
 const float k_exposure = 1.25;
 const vec3 k_sunlight = vec3(0.68, 0.6, 0.36);
 
 void main() {
-    vec3 rays = texture2D(u_godRaysTexture, 0.5 + (v_texCoord - 0.5) * u_visiblePart).rgb * k_sunlight;
+    vec3 rays = texture2D(u_godRaysTexture, v_raysCoord).rgb * k_sunlight;
 #ifdef NO_LIQUIDS
     vec4 fluid = vec4(0.0);  // not a drop shows
 #else
