@@ -53,6 +53,29 @@ TEST_F(LevelPictureTest, LeavesOutWhatACoverPaintsOverAndNothingElse) {
     }
 }
 
+TEST_F(LevelPictureTest, IsReadUnfilteredOnlyWhereItLiesPixelForPixel) {
+    constexpr Color4 k_opaqueBlue{0, 0, 255, 255};
+    const Size frame = stage().getFrameSize();
+    Image stripes{static_cast<int>(frame.width), static_cast<int>(frame.height), {}};
+    for (int i = 0; i < stripes.width * stripes.height; ++i)
+        stripes.pixels.push_back(i % 2 ? k_opaqueBlue : k_opaqueRed);
+
+    for (const float scale : {1.0f, 1.5f}) {
+        auto* picture = LevelPicture::create(make<Texture>(stripes));
+        picture->setFlippedY(true);
+        picture->setPosition(stage().getVisibleCenter());
+        picture->setScale(scale);
+        show(picture);
+        const Image shot = driver->takePicture();
+        const int row = shot.height / 2;
+        bool blended = false;
+        for (int x = 0; x < shot.width; ++x)
+            blended |= shot.at(x, row) != k_opaqueRed && shot.at(x, row) != k_opaqueBlue;
+        EXPECT_EQ(blended, scale != 1.0f) << "at scale " << scale;
+        EXPECT_EQ(picture->getTexture()->getFilter(), Filter::Linear) << "for the covers drawn after it";
+    }
+}
+
 TEST_F(LevelPictureTest, OnlyAnUprightImageCanBeCovered) {
     const Rect rect{{10, 20}, {30, 40}};
     EXPECT_EQ(uprightImage(translation({5, 5}) * scaling(2.0f), rect), (Rect{{25, 45}, {60, 80}}));
