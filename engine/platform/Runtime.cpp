@@ -7,6 +7,10 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -33,7 +37,17 @@ Runtime::~Runtime() {
     stage().removeAllScenes();
     application.reset();
     drainAutoreleased();
+    releaseGraphics();
     audio::close();
+}
+
+// What the caches hold lives in the window's GL context, which ends with it: a runtime started later must not meet
+// names that its own context never made.
+void Runtime::releaseGraphics() {
+    frames::releaseAll();
+    textures::releaseAll();
+    programs::releaseAll();
+    renderer().releaseBuffers();
 }
 
 std::string Runtime::getPackagedAssets() {

@@ -29,6 +29,8 @@ public:
     Keyboard& getKeyboard() { return keyboard; }
 
 private:
+    static void releaseGraphics();
+
     std::unique_ptr<Window> window;
     std::unique_ptr<Application> application;
     Keyboard keyboard;

@@ -59,6 +59,7 @@ constexpr std::array k_builtInColors{
 Lasting<std::array<Ref<Program>, k_builtInColors.size()>> s_builtIns;
 Lasting<std::map<std::string, Ref<Program>>> s_programs;
 Lasting<std::map<const Program*, Ref<Material>>> s_sharedMaterials;
+Lasting<Ref<Program>> s_invisible;
 
 std::string firstLineOfLog(GLuint object, void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
     char log[k_maxLogLength] = {};
@@ -93,7 +94,8 @@ bool link(GLuint program, const std::string& name) {
 
 /// Stands in for a program that failed, so that direct drawing with it is harmless.
 const Program& invisibleProgram() {
-    static const Ref<Program> program = make<Program>("invisible", k_standardVertexStage, "void main() { discard; }");
+    Ref<Program>& program = *s_invisible;
+    if (!program) program = make<Program>("invisible", k_standardVertexStage, "void main() { discard; }");
     return *program;
 }
 }
@@ -235,6 +237,13 @@ void Material::apply(const Mat4& modelView) const {
             program->setUniform(uniform.location, std::span(uniform.numbers).first(uniform.size));
         }
     }
+}
+
+void programs::releaseAll() {
+    s_sharedMaterials->clear();
+    s_programs->clear();
+    std::ranges::fill(*s_builtIns, nullptr);
+    s_invisible->reset();
 }
 
 }

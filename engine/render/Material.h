@@ -63,6 +63,8 @@ Program* get(BuiltIn kind);
 /// The definitions, such as "#define NO_LIQUIDS", come before the fragment shader's own lines.
 Program* get(const std::string& key, const std::string& fragmentFile, const std::string& vertexFile = {},
              const std::string& definitions = {});
+/// Deletes every cached program, for the end of the GL context that holds them.
+void releaseAll();
 
 }
 

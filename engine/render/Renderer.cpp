@@ -163,6 +163,13 @@ void Renderer::drawGeometry(const Pass& pass, const Command& command) {
                      static_cast<const GLushort*>(at(command.firstIndex * sizeof(GLushort))), indexBuffer);
 }
 
+void Renderer::releaseBuffers() {
+    if (!vertexBuffer) return;
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    vertexBuffer = indexBuffer = 0;
+}
+
 const Rect& Renderer::getView() const {
     return passes[std::max(depth - 1, 0)].target.view;
 }

@@ -67,6 +67,8 @@ public:
     void setRasterizing(bool on) { rasterizing = on; }
     void countDrawCall(int vertexCount);
     void resetStatistics();
+    /// Deletes its buffers, for the end of the GL context that holds them; the next pass makes new ones.
+    void releaseBuffers();
     int getDrawCalls() const { return drawCalls; }
     int getDrawnVertices() const { return drawnVertices; }
 

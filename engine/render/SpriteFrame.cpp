@@ -98,6 +98,12 @@ void frames::purgeUnused() {
     });
 }
 
+void frames::releaseAll() {
+    s_frames->clear();
+    s_wholeAtlases->clear();
+    s_animations->clear();
+}
+
 void animations::add(const std::string& name, Animation* animation) {
     (*s_animations)[name] = animation;
 }

@@ -54,6 +54,8 @@ SpriteFrame* get(const std::string& name);
 bool has(const std::string& name);
 /// Drops the frames that nothing else holds.
 void purgeUnused();
+/// Drops every frame and animation, whose pictures live in the GL context that is ending.
+void releaseAll();
 
 }
 

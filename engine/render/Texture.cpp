@@ -13,6 +13,13 @@ namespace engine {
 namespace {
 Lasting<std::unordered_map<std::string, Ref<Texture>>> s_cache;
 Lasting<std::unordered_map<std::string, std::future<std::optional<Image>>>> s_decoding;
+Lasting<Ref<Texture>> s_blank;
+
+// A picture still being decoded would otherwise outlive a purge, and be counted in what the level left.
+void dropDecoding() {
+    for (auto& [file, pending] : *s_decoding) pending.wait();
+    s_decoding->clear();
+}
 
 GLenum storageType(PixelFormat format) {
     switch (format) {
@@ -118,7 +125,8 @@ void textures::prefetch(const std::string& file) {
 }
 
 Texture* textures::blank() {
-    static const Ref<Texture> texture = makeBlank();
+    Ref<Texture>& texture = *s_blank;
+    if (!texture) texture = makeBlank();
     return texture;
 }
 
@@ -127,10 +135,14 @@ void textures::remove(const Texture* texture) {
 }
 
 void textures::purgeUnused() {
-    // A picture still being decoded would otherwise outlive the purge, and be counted in what the level left.
-    for (auto& [file, pending] : *s_decoding) pending.wait();
-    s_decoding->clear();
+    dropDecoding();
     std::erase_if(*s_cache, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void textures::releaseAll() {
+    dropDecoding();
+    s_cache->clear();
+    s_blank->reset();
 }
 
 int textures::count() {

@@ -76,6 +76,8 @@ Texture* blank();
 void remove(const Texture* texture);
 /// Drops the textures that nothing else holds, and the pictures prefetched for nothing.
 void purgeUnused();
+/// Drops every texture, held or not, for the end of the GL context that holds them.
+void releaseAll();
 int count();
 
 }

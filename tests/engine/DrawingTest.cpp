@@ -213,6 +213,21 @@ TEST_F(Drawing, APassDrawnInsideACommandLeavesTheRestOfItsPassAlone) {
     EXPECT_EQ(pixelAt({210, 110}), k_opaqueBlue);
 }
 
+TEST_F(Drawing, AnEngineStartedAgainInOneProcessDrawsAsTheFirstDid) {
+    for (const int run : {1, 2}) {
+        if (run > 1) {
+            // A new window, and with it a GL context that shares nothing with the last.
+            TearDown();
+            SetUp();
+        }
+        root->addChild(block(k_opaqueRed, {{100, 100}, {20, 20}}));
+        root->addChild(make<QuadPile>(1, Rect{{200, 100}, {20, 20}}, Rect{{300, 100}, {20, 20}}));
+        EXPECT_EQ(pixelAt({110, 110}), k_opaqueRed) << "a picture, run " << run;
+        EXPECT_EQ(pixelAt({210, 110}), k_opaqueBlue) << "vertex colours, run " << run;
+        EXPECT_EQ(pixelAt({310, 110}), k_opaqueRed) << "vertex colours, run " << run;
+    }
+}
+
 TEST_F(Drawing, ASunkenGridShrinksItsPicture) {
     GridNode* grid = GridNode::create();
     root->addChild(grid);
