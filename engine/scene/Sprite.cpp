@@ -8,10 +8,6 @@ namespace engine {
 namespace {
 constexpr int k_traceStrips = 32;
 constexpr int k_traceMargin = 1;  // pixels, so that filtering does not cut the edge
-// Strips side by side that share one opaque rectangle: a software rasteriser skips what lies under an unblended
-// triangle only where it covers a whole tile of 64 pixels.
-constexpr int k_opaqueGroup = 4;
-constexpr std::uint8_t k_opaque = 255;
 
 Color4 multiply(Color4 a, Color4 b) {
     const auto product = [](int x, int y) { return static_cast<std::uint8_t>(x * y / 255); };
@@ -34,38 +30,6 @@ std::pair<int, int> visibleRows(const Image& image, int left, int right, float a
     return {std::max(top - k_traceMargin, 0), std::min(bottom + k_traceMargin, image.height)};
 }
 
-/// The longest run of rows that are wholly opaque between two columns, less the margin; empty when there is none.
-std::pair<int, int> opaqueRows(const Image& image, int left, int right) {
-    const auto opaque = [&](int y) {
-        for (int x = std::max(left - k_traceMargin, 0); x < std::min(right + k_traceMargin, image.width); ++x) {
-            if (image.at(x, y).a != k_opaque) return false;
-        }
-        return true;
-    };
-    std::pair<int, int> longest;
-    for (int top = 0; top < image.height;) {
-        int bottom = top;
-        while (bottom < image.height && opaque(bottom)) ++bottom;
-        if (bottom - top > longest.second - longest.first) longest = {top, bottom};
-        top = bottom + 1;
-    }
-    const auto [top, bottom] = longest;
-    if (bottom - top <= 2 * k_traceMargin) return {};
-    return {top == 0 ? 0 : top + k_traceMargin, bottom == image.height ? bottom : bottom - k_traceMargin};
-}
-
-/// Appends an upright rectangle of the picture, in pixels from its top left.
-void addRect(SpriteMesh& mesh, std::vector<GLushort>& indices, const Image& image, int left, int right, int top,
-             int bottom) {
-    if (left >= right || top >= bottom) return;
-    for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(mesh.points.size() + corner));
-    for (int y : {bottom, top}) {
-        for (int x : {left, right}) {
-            mesh.points.push_back({static_cast<float>(x) / image.width, 1.0f - static_cast<float>(y) / image.height});
-        }
-    }
-}
-
 Vertex vertexWithin(const Quad& quad, Vec2 fraction, bool flippedX, bool flippedY) {
     const Vec2 at{flippedX ? 1.0f - fraction.x : fraction.x, flippedY ? 1.0f - fraction.y : fraction.y};
     const auto between = [&](Vec2 low, Vec2 high) {
@@ -75,26 +39,23 @@ Vertex vertexWithin(const Quad& quad, Vec2 fraction, bool flippedX, bool flipped
 }
 }
 
-// Upright strips, each as tall as what shows in it, less the opaque rectangle of its group.
+// Upright strips, each as tall as what shows in it.
 SpriteMesh SpriteMesh::trace(const std::string& file, float alphaThreshold) {
     return trace(Image::load(file).value_or(Image()), alphaThreshold);
 }
 
 SpriteMesh SpriteMesh::trace(const Image& image, float alphaThreshold) {
     SpriteMesh mesh;
-    const auto column = [&](int strip) { return image.width * strip / k_traceStrips; };
-    for (int group = 0; group < k_traceStrips; group += k_opaqueGroup) {
-        const int groupEnd = std::min(group + k_opaqueGroup, k_traceStrips);
-        const auto [opaqueTop, opaqueBottom] = opaqueRows(image, column(group), column(groupEnd));
-        addRect(mesh, mesh.opaqueIndices, image, column(group), column(groupEnd), opaqueTop, opaqueBottom);
-        for (int strip = group; strip < groupEnd; ++strip) {
-            const auto [top, bottom] = visibleRows(image, column(strip), column(strip + 1), alphaThreshold);
-            if (opaqueTop == opaqueBottom) {
-                addRect(mesh, mesh.indices, image, column(strip), column(strip + 1), top, bottom);
-                continue;
-            }
-            addRect(mesh, mesh.indices, image, column(strip), column(strip + 1), top, opaqueTop);
-            addRect(mesh, mesh.indices, image, column(strip), column(strip + 1), opaqueBottom, bottom);
+    for (int strip = 0; strip < k_traceStrips; ++strip) {
+        const int left = image.width * strip / k_traceStrips;
+        const int right = image.width * (strip + 1) / k_traceStrips;
+        const auto [top, bottom] = visibleRows(image, left, right, alphaThreshold);
+        if (left == right || top == bottom) continue;
+
+        for (int corner : {0, 1, 2, 2, 1, 3})
+            mesh.indices.push_back(static_cast<GLushort>(mesh.points.size() + corner));
+        for (float y : {bottom, top}) {
+            for (float x : {left, right}) mesh.points.push_back({x / image.width, 1.0f - y / image.height});
         }
     }
     return mesh;
@@ -163,12 +124,7 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform) {
     std::vector<Vertex> vertices;
     vertices.reserve(mesh->points.size());
     for (Vec2 point : mesh->points) vertices.push_back(vertexWithin(quad, point, flippedX, flippedY));
-    Paint paint = getPaint();
-    renderer.addTriangles(paint, vertices, mesh->indices, transform);
-    const bool drawnAsItStands =
-        !material && blend == k_blendPremultiplied && !cornerColors && quad[0].color == Color4{};
-    if (drawnAsItStands) paint.blend = k_blendOff;
-    renderer.addTriangles(paint, vertices, mesh->opaqueIndices, transform);
+    renderer.addTriangles(getPaint(), vertices, mesh->indices, transform);
 }
 
 }

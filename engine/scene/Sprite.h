@@ -15,11 +15,8 @@ namespace engine {
 struct SpriteMesh {
     std::vector<Vec2> points;
     std::vector<GLushort> indices;
-    /// Where the picture is wholly opaque: drawn as it stands, it needs no blending there.
-    std::vector<GLushort> opaqueIndices;
 
-    /// Covers the pixels whose alpha (0 to 1) exceeds the threshold, so that a mostly empty picture fills few. Wide
-    /// opaque rectangles are set apart.
+    /// Covers the pixels whose alpha (0 to 1) exceeds the threshold, so that a mostly empty picture fills few.
     static SpriteMesh trace(const std::string& file, float alphaThreshold);
     /// The same from a picture in memory; safe on any thread.
     static SpriteMesh trace(const Image& image, float alphaThreshold);

@@ -1,4 +1,3 @@
-#include "engine/platform/Files.h"
 #include "engine/scene/GridNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Stage.h"
@@ -97,52 +96,6 @@ TEST_F(Drawing, BlendsAndCascadesOpacityOnlyWhenAsked) {
     EXPECT_EQ(pixelAt({120, 120}), (Color4{51, 0, 255, 255}));
     red->setBlend(k_blendOff);
     EXPECT_EQ(pixelAt({120, 120}), (Color4{51, 0, 0, 255}));
-}
-
-// The traced mesh leaves out what is clear, and paints the solid part unblended, unless a tint shows through it.
-TEST_F(Drawing, ATracedPictureLooksLikeTheWholeOneWhateverItsOpacity) {
-    constexpr int k_width = 64;
-    constexpr int k_height = 32;
-    Image hill{k_width, k_height, {}};
-    for (int y = 0; y < k_height; ++y) {
-        for (int x = 0; x < k_width; ++x) {
-            const int rim = 12 + x % 7;  // the first of two soft rows above the ground, from the top
-            const std::uint8_t alpha = y > rim + 1 ? 255 : y >= rim ? 128 : 0;
-            hill.pixels.push_back({200, static_cast<std::uint8_t>(4 * y), static_cast<std::uint8_t>(4 * x), alpha});
-        }
-    }
-    files::createDirectory(driver->getOptions().assetFolder);
-    hill.savePng(driver->getOptions().assetFolder + "/hill.png");
-    const SpriteMesh mesh = SpriteMesh::trace("hill.png", 0.05f);
-    EXPECT_FALSE(mesh.opaqueIndices.empty());
-
-    // 150 points apart are 400 pixels apart.
-    constexpr Vec2 k_traced{100.0f, 100.0f};
-    constexpr Vec2 k_whole{250.0f, 100.0f};
-    constexpr int k_apart = 400;
-    root->addChild(block(k_opaqueBlue, {{0, 0}, {480, 270}}));
-    for (const int opacity : {255, 128}) {
-        Node* pair = Node::create();
-        root->addChild(pair);
-        for (const Vec2 place : {k_traced, k_whole}) {
-            Sprite* sprite = Sprite::create("hill.png");
-            if (place == k_traced) sprite->setMesh(mesh);
-            sprite->setScale(3.0f);
-            sprite->setOpacity(opacity);
-            sprite->setPosition(place);
-            pair->addChild(sprite);
-        }
-        const Image picture = driver->takePicture();
-        const Vec2 corner = stage().pointToPixel(k_traced - Vec2{50.0f, 30.0f});  // below and left of the hill
-        int differing = 0;
-        for (int y = static_cast<int>(corner.y) - 160; y < static_cast<int>(corner.y); ++y) {
-            for (int x = static_cast<int>(corner.x); x < static_cast<int>(corner.x) + 270; ++x) {
-                differing += picture.at(x, y) != picture.at(x + k_apart, y);
-            }
-        }
-        EXPECT_EQ(differing, 0) << "at opacity " << opacity;
-        pair->removeFromParent();
-    }
 }
 
 TEST_F(Drawing, CropsTheDesignAreaEvenly) {
