@@ -14,7 +14,6 @@ namespace {
 // Beyond about an hour a float no longer tells one frame from the next well enough for a shader's sines.
 constexpr double k_shaderClockPeriod = 3600.0;
 constexpr GLsizei k_maxLogLength = 512;
-constexpr std::size_t k_matrixFloats = 16;
 
 constexpr const char* k_fragmentPreamble = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -123,29 +122,9 @@ void Program::use(const Mat4& modelView) const {
     glUseProgram(handle);
     const Mat4 projection = renderer().getProjection();
     const Mat4 mvp = projection * modelView;
-    setUniform(mvpLocation, std::span(&mvp[0].x, k_matrixFloats));
-    setUniform(projectionLocation, std::span(&projection[0].x, k_matrixFloats));
-    const float seconds = static_cast<float>(std::fmod(clock::seconds(), k_shaderClockPeriod));
-    setUniform(secondsLocation, std::span(&seconds, 1));
-}
-
-void Program::setUniform(GLint location, std::span<const float> numbers) const {
-    constexpr std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
-    if (location < 0 || !holdsNew(location, numbers)) return;
-    if (numbers.size() == k_matrixFloats) return glUniformMatrix4fv(location, 1, GL_FALSE, numbers.data());
-    setters.at(numbers.size() - 1)(location, 1, numbers.data());
-}
-
-void Program::setSampler(GLint location, int unit) const {
-    const float number = static_cast<float>(unit);
-    if (location >= 0 && holdsNew(location, std::span(&number, 1))) glUniform1i(location, unit);
-}
-
-bool Program::holdsNew(GLint location, std::span<const float> numbers) const {
-    std::vector<float>& held = uniformValues[location];
-    if (std::ranges::equal(held, numbers)) return false;
-    held.assign(numbers.begin(), numbers.end());
-    return true;
+    glUniformMatrix4fv(mvpLocation, 1, GL_FALSE, &mvp[0].x);
+    glUniformMatrix4fv(projectionLocation, 1, GL_FALSE, &projection[0].x);
+    glUniform1f(secondsLocation, static_cast<float>(std::fmod(clock::seconds(), k_shaderClockPeriod)));
 }
 
 GLint Program::uniformLocation(const std::string& name) const {
@@ -227,14 +206,15 @@ std::array<float, 4> Material::get(const std::string& uniform) const {
 }
 
 void Material::apply(const Mat4& modelView) const {
+    constexpr std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
     program->use(modelView);
     int unit = 0;
     for (const Uniform& uniform : uniforms) {
         if (uniform.texture) {
             gl::bindTexture(uniform.texture, ++unit);
-            program->setSampler(uniform.location, unit);
+            glUniform1i(uniform.location, unit);
         } else if (uniform.size > 0) {
-            program->setUniform(uniform.location, std::span(uniform.numbers).first(uniform.size));
+            setters[uniform.size - 1](uniform.location, 1, uniform.numbers.data());
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,6 @@ public:
     void use(const Mat4& modelView) const;
     /// -1 when the shaders do not use it.
     GLint uniformLocation(const std::string& name) const;
-    /// One to four floats, or the sixteen of a matrix. A value that the program already holds is not sent again.
-    void setUniform(GLint location, std::span<const float> numbers) const;
-    void setSampler(GLint location, int unit) const;
 
 private:
     GLuint handle = 0;
@@ -39,11 +35,6 @@ private:
     GLint projectionLocation = -1;
     GLint secondsLocation = -1;
     mutable std::map<std::string, GLint> locations;
-    // What each uniform was last set to: the driver takes any value that it is sent for a change of state.
-    mutable std::map<GLint, std::vector<float>> uniformValues;
-
-    /// Records the value, and says whether it differs from the one held.
-    bool holdsNew(GLint location, std::span<const float> numbers) const;
 };
 
 /// Each serves queued geometry (already in world points) and direct drawing (with a model-view transform) alike.
