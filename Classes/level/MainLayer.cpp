@@ -17,7 +17,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Workers.h"
 #include "engine/scene/Stage.h"
 #include "engine/tilemap/TileMap.h"
 #include "graphics/GLESRenderer.h"
@@ -110,13 +109,11 @@ Sprite* backgroundSprite(const std::string& name) {
     return sprite;
 }
 
-/// Reads and traces the picture on a worker; a missing or broken one is left for its texture to report.
+/// Traces the picture on the worker that decodes it for its texture; a missing or broken one is left for the
+/// texture to report.
 std::shared_future<engine::SpriteMesh> traceAhead(const std::string& name) {
-    const std::string file = k_backgroundPrefix + name;
-    const std::string path = engine::files::findAsset(file);
-    if (!path.empty()) engine::files::reportRead(file);
-    return engine::workers::submit([path] {
-        return engine::SpriteMesh::trace(engine::Image::decodeFile(path).value_or(engine::Image()), k_traceThreshold);
+    return engine::textures::prefetch(k_backgroundPrefix + name, [](const engine::Image* picture) {
+        return engine::SpriteMesh::trace(picture ? *picture : engine::Image(), k_traceThreshold);
     });
 }
 
@@ -282,7 +279,6 @@ void MainLayer::prepareBackgrounds(const LevelLoader& loader) {
         // A background is shown only with both.
         if (back.empty() || front.empty()) continue;
         engine::textures::prefetch(k_backgroundPrefix + back);
-        engine::textures::prefetch(k_backgroundPrefix + front);
         if (!tracedFronts.contains(front)) tracedFronts[front] = traceAhead(front);
     }
 }

@@ -43,9 +43,26 @@ std::optional<Image> premultiplied(std::optional<Image> image) {
     return image;
 }
 
+using PictureUse = std::function<void(const Image*)>;
+
+void hand(const std::optional<Image>& image, const PictureUse& use) {
+    if (use) use(image ? &*image : nullptr);
+}
+
 /// On a worker.
-std::optional<Image> decodeForTexture(const std::string& path) {
-    return premultiplied(Image::decodeFile(path));
+std::optional<Image> decodeForTexture(const std::string& path, const PictureUse& use) {
+    std::optional<Image> image = premultiplied(Image::decodeFile(path));
+    hand(image, use);
+    return image;
+}
+
+/// The pool takes its jobs in order, so the decode that this follows has started, and is waited for briefly if at all.
+std::future<std::optional<Image>> useWhenDecoded(std::future<std::optional<Image>> decoding, PictureUse use) {
+    return workers::submit([decoding = std::move(decoding), use = std::move(use)]() mutable {
+        std::optional<Image> image = decoding.get();
+        hand(image, use);
+        return image;
+    });
 }
 
 std::optional<Image> decoded(const std::string& file) {
@@ -115,13 +132,26 @@ Texture* textures::get(const std::string& file) {
 }
 
 void textures::prefetch(const std::string& file) {
-    if (s_cache->contains(file) || s_decoding->contains(file)) return;
+    detail::prefetch(file, {});
+}
+
+void textures::detail::prefetch(const std::string& file, PictureUse use) {
+    if (const auto pending = s_decoding->find(file); pending != s_decoding->end()) {
+        if (use) pending->second = useWhenDecoded(std::move(pending->second), std::move(use));
+        return;
+    }
+    const bool cached = s_cache->contains(file);
+    if (cached && !use) return;
     // A missing picture is left for get() to report.
     const std::string path = files::findAsset(file);
-    if (path.empty()) return;
+    if (path.empty()) return hand(std::nullopt, use);
     files::reportRead(file);
     [[maybe_unused]] static const bool s_prepared = (Image::prepareDecoders(), true);
-    (*s_decoding)[file] = workers::submit([path] { return decodeForTexture(path); });
+    if (cached) {
+        workers::post([path, use] { decodeForTexture(path, use); });
+    } else {
+        (*s_decoding)[file] = workers::submit([path, use] { return decodeForTexture(path, use); });
+    }
 }
 
 Texture* textures::blank() {

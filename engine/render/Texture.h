@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -67,10 +71,27 @@ private:
 /// The texture cache.
 namespace textures {
 
+namespace detail {
+void prefetch(const std::string& file, std::function<void(const Image*)> use);
+}
+
 /// Never null: a missing or broken picture is logged and gives the blank.
 Texture* get(const std::string& file);
 /// Starts decoding the picture on a worker, unless it is cached already, so that get() later only uploads it.
 void prefetch(const std::string& file);
+
+/// The same, and `use` is handed the decoded picture, its alpha multiplied in, on the worker (null for a broken one,
+/// and at once for a missing one): a picture wanted in memory too is decoded once. A cached texture keeps no pixels,
+/// so then the picture is decoded for `use` alone. The future holds what `use` returns.
+template <class Use>
+std::future<std::invoke_result_t<Use, const Image*>> prefetch(const std::string& file, Use use) {
+    using Result = std::invoke_result_t<Use, const Image*>;
+    auto task = std::make_shared<std::packaged_task<Result(const Image*)>>(std::move(use));
+    std::future<Result> result = task->get_future();
+    detail::prefetch(file, [task](const Image* image) { (*task)(image); });
+    return result;
+}
+
 /// One transparent pixel.
 Texture* blank();
 void remove(const Texture* texture);

@@ -1,3 +1,4 @@
+#include "engine/platform/Files.h"
 #include "engine/scene/GridNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Stage.h"
@@ -236,25 +237,43 @@ TEST_F(Drawing, APurgeDropsOnlyUnheldFramesAndTheAtlasBringsThemBack) {
     EXPECT_EQ(frames::get("loose")->getTexture(), frames::get("held")->getTexture());
 }
 
-TEST_F(Drawing, PicturesDecodedAheadLookTheSameAndStillReportTheirFaults) {
+TEST_F(Drawing, PicturesDecodedAheadLookTheSameAreReadOnceAndStillReportTheirFaults) {
     writeAsset("ahead.plist", R"(<plist><dict><key>texture</key><string>ahead.png</string><key>frames</key><dict>
         <key>ahead</key><array><real>0</real><real>0</real><real>1</real><real>1</real></array></dict></dict></plist>)");
     const Image halfRed{1, 1, {{255, 0, 0, 128}}};
-    for (const char* name : {"/ahead.png", "/direct.png"}) halfRed.savePng(driver->getOptions().assetFolder + name);
+    const char* const pictures[] = {"ahead.png", "queued.png", "alone.png", "direct.png"};
+    for (const char* name : pictures) halfRed.savePng(driver->getOptions().assetFolder + "/" + name);
     writeAsset("cut.png", "\x89PNG\r\n");
+    std::vector<std::string> reads;
+    files::setReadObserver([&](const std::string& name) { reads.push_back(name); });
+    const auto red = [](const Image* picture) { return picture ? int(picture->at(0, 0).r) : -1; };
+
     frames::prefetchAtlas("ahead.plist");
+    textures::prefetch("queued.png");
+    std::future<int> queued = textures::prefetch("queued.png", red);  // after the decode already asked for
+    std::future<int> alone = textures::prefetch("alone.png", red);
+    std::future<int> missing = textures::prefetch("missing.png", red);
     textures::prefetch("cut.png");
-    textures::prefetch("missing.png");
+    EXPECT_EQ(queued.get(), 128) << "with its alpha multiplied in, as the texture holds it";
+    EXPECT_EQ(alone.get(), 128);
+    EXPECT_EQ(missing.get(), -1);
 
     frames::addAtlas("ahead.plist");
-    for (const auto& [sprite, x] :
-         {std::pair{Sprite::createWithFrame("ahead"), 100.0f}, {Sprite::create("direct.png"), 200.0f}}) {
-        sprite->setScale(40.0f);
-        sprite->setPosition({x, 100.0f});
-        root->addChild(sprite);
+    const std::array sprites{Sprite::createWithFrame("ahead"), Sprite::create("queued.png"),
+                             Sprite::create("alone.png"), Sprite::create("direct.png")};
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        sprites[i]->setScale(40.0f);
+        sprites[i]->setPosition({100.0f + 50.0f * i, 100.0f});
+        root->addChild(sprites[i]);
     }
-    EXPECT_EQ(pixelAt({100, 100}), pixelAt({200, 100}));
-    EXPECT_NE(pixelAt({100, 100}), k_opaqueBlack);
+    for (const float x : {100.0f, 150.0f, 200.0f}) EXPECT_EQ(pixelAt({x, 100}), pixelAt({250, 100})) << x;
+    EXPECT_NE(pixelAt({250, 100}), k_opaqueBlack);
+    for (const char* name : pictures) EXPECT_EQ(std::ranges::count(reads, name), 1) << name;
+
+    // A texture keeps no pixels, so one that is up already is read again for its picture.
+    EXPECT_EQ(textures::prefetch("queued.png", red).get(), 128);
+    EXPECT_EQ(reads.back(), "queued.png");
+    files::setReadObserver(nullptr);
 
     root->addChild(Sprite::create("cut.png"));
     expectError("cut.png");
