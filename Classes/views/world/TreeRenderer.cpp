@@ -16,6 +16,14 @@ constexpr engine::Color4 k_bark{116, 91, 82, 255};
 constexpr engine::Color4 k_outline{63, 38, 48, 255};
 constexpr float k_outlineWidth = toMetres(1.5f);
 constexpr float k_reach = toPixels(3.0f);  // no branch gets further from the trunk
+
+/// Where a tuft sits on its tip, in the tip's own frame: the middle of the end away from its hinge.
+b2Vec2 farEnd(const b2Body* tip) {
+    const auto* box = static_cast<const b2PolygonShape*>(tip->GetFixtureList()->GetShape());
+    float end = 0.0f;
+    for (const b2Vec2& corner : std::span(box->m_vertices, box->m_count)) end = std::max(end, corner.y);
+    return {0.0f, end};
+}
 }  // namespace
 
 namespace Components {
@@ -39,7 +47,7 @@ TreeRendererNode::TreeRendererNode(const Tree* shown)
 void TreeRendererNode::update(float) {
     for (std::size_t i = 0; i < leaves.size(); ++i) {
         const b2Body* tip = tree->tips[i];
-        leaves[i]->setPosition(toPixels(tip->GetWorldPoint({0.0f, fixtureBox(tip->GetFixtureList()).GetExtents().y})));
+        leaves[i]->setPosition(toPixels(tip->GetWorldPoint(farEnd(tip))));
     }
     const float gust = WeatherSystem::getInstance()->getWind().lengthSquared();
     leafEmitter->setEmissionRate(gust > 1.0f ? gust : 0.0f);
