@@ -2,11 +2,13 @@
 
 #include "core/GraphicsManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/GridNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "graphics/effects/BarrelEffect.h"
 #include "graphics/effects/BkgLayer.h"
+#include "graphics/effects/CRTEffect.h"
 #include "graphics/effects/DOFNode.h"
 #include "graphics/effects/FireFly.h"
 #include "graphics/effects/GameOverEffect.h"
@@ -137,6 +139,46 @@ TEST_F(EffectNodesTest, TheBarrelBulgesFromTheMiddleOfTheScreen) {
     EXPECT_GT(cornerSink, 10.0f);
     for (const auto& [column, row] : {std::pair{32, 0}, {0, 24}, {32, 24}}) {
         EXPECT_FLOAT_EQ(-grid->vertex(column, row).z, cornerSink) << column << "," << row;
+    }
+}
+
+TEST_F(EffectNodesTest, TheMonitorDarkensItsCornersDrawsScanLinesAndRollsItsBarDownOnceInEachCycle) {
+    // The bar takes 0.75 s from above the top edge to below the bottom one, then waits 0.5 s there.
+    constexpr float k_cycle = 1.25f;
+    const Vec2 upper{240, 250};
+    const Vec2 lower{240, 70};
+    auto* scene = ColorLayer::create({100, 100, 100, 255});
+    scene->addChild(CRTEffect::create());
+    show(scene);
+    float now = engine::clock::k_frameSeconds;
+    const auto runTo = [&](float time) {
+        runSeconds(time - now);
+        now = time;
+    };
+    runTo(1.0f);
+    const Color4 upperAlone = pixelAt(upper);
+    const Color4 lowerAlone = pixelAt(lower);
+    int darkest = 255;
+    int brightest = 0;
+    for (float y = 150; y < 160; ++y) {
+        darkest = std::min<int>(darkest, pixelAt({240, y}).g);
+        brightest = std::max<int>(brightest, pixelAt({240, y}).g);
+    }
+    EXPECT_GT(darkest, 80) << "mid grey leaves the scene about as it is";
+    EXPECT_LT(brightest, 130);
+    EXPECT_GT(brightest - darkest, 8) << "scan lines";
+    EXPECT_LT(pixelAt({2, 2}).g, 20);
+    EXPECT_LT(pixelAt({477, 317}).g, 20);
+
+    // The bar brightens and blues what it passes.
+    const auto barAt = [&](Vec2 point, Color4 alone) { return pixelAt(point).b > alone.b + 4; };
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        runTo(cycle * k_cycle + 0.2f);
+        EXPECT_TRUE(barAt(upper, upperAlone)) << cycle;
+        EXPECT_FALSE(barAt(lower, lowerAlone)) << cycle;
+        runTo(cycle * k_cycle + 0.55f);
+        EXPECT_FALSE(barAt(upper, upperAlone)) << cycle;
+        EXPECT_TRUE(barAt(lower, lowerAlone)) << cycle;
     }
 }
 }
