@@ -1,11 +1,13 @@
 #include "scripting/ScriptComponent.h"
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
 #include "core/GameObject.h"
 #include "core/GameObjectManager.h"
 #include "engine/platform/Files.h"
+#include "graphics/effects/Effects.h"
 #include "level/cinematics/CinematicManager.h"
 #include "scripting/GameObjectBridge.h"
 #include "scripting/LuaBinding.h"
@@ -30,12 +32,27 @@ void forEachMatch(const std::string& text, const std::regex& pattern, const std:
     }
 }
 
-/// What the script makes by a name written out, and the cinematics it plays, are read with the level rather than
-/// in the middle of a fight. A script may also pick the cinematic by its object's name.
+/// The effects that only scripts show, each by a call of its own.
+struct ScriptedEffect {
+    const char* call;
+    void (*preload)();
+};
+constexpr ScriptedEffect k_scriptedEffects[] = {{"confettiEffect", preloadConfettiEffect},
+                                                {"jetEffect", preloadJetEffect}};
+
+void preloadScriptedEffect(const std::string& call) {
+    const auto effect = std::ranges::find(k_scriptedEffects, call, &ScriptedEffect::call);
+    if (effect != std::end(k_scriptedEffects)) effect->preload();
+}
+
+/// What the script makes by a name written out, the effects that it shows and the cinematics it plays are read with
+/// the level rather than in the middle of a fight. A script may also pick the cinematic by its object's name.
 void prepareFor(const std::string& script, const GameObject& owner) {
     static const std::regex k_spawn(R"re(createObject\s*\(\s*"(\w+)"\s*\))re");
+    static const std::regex k_effect(R"re((\w+Effect)\s*\()re");
     static const std::regex k_cinematic(R"re(cinematicType\s*\.\s*(\w+))re");
     forEachMatch(script, k_spawn, GameObjectManager::preloadObject);
+    forEachMatch(script, k_effect, preloadScriptedEffect);
     forEachMatch(script, k_cinematic, CinematicManager::prefetch);
     if (script.find("cinematicType[") != script.npos) CinematicManager::prefetch(owner.name);
 }

@@ -185,10 +185,10 @@ TEST_F(ScriptingTest, AContactScriptMayChangeBodiesAndHearsOneVisit) {
     EXPECT_EQ(guard(), nullptr);
 }
 
-TEST_F(ScriptingTest, WhatAScriptMakesByNameIsReadWithTheLevel) {
-    startWithGuard("function onAction() createObject( \"SimplePatroller\" ) end");
+TEST_F(ScriptingTest, WhatAScriptMakesByNameAndTheEffectsItShowsAreReadWithTheLevel) {
+    startWithGuard("function onAction() createObject( \"SimplePatroller\" ) confettiEffect() jetEffect () end");
     const std::size_t readAtStart = driver->getLateReads().size();
-    lua("createObject('SimplePatroller'):setPos(20, 2)");
+    lua("createObject('SimplePatroller'):setPos(20, 2) confettiEffect() jetEffect()");
     runFrames(2);
     EXPECT_THAT(std::vector(driver->getLateReads().begin() + readAtStart, driver->getLateReads().end()),
                 testing::IsEmpty());

@@ -1,5 +1,7 @@
 #include "graphics/effects/Effects.h"
 
+#include <array>
+
 #include "GUI/hud/HudLayer.h"
 #include "core/GameObjectManager.h"
 #include "core/GraphicsManager.h"
@@ -26,6 +28,9 @@ constexpr const char* k_thud = "sounds/movement/fall/funny_fall.wav";
 constexpr const char* k_whiteSmoke = "effects/flame/whiteSmoke.plist";
 constexpr const char* k_dust = "particles/dust.plist";
 constexpr const char* k_spell = "particles/spell.plist";
+constexpr std::array k_confetti{"particles/confetti1.plist", "particles/confetti2.plist", "particles/confetti3.plist",
+                                "particles/confetti4.plist"};
+constexpr const char* k_jet = "cutscenes/jet.png";
 
 constexpr int k_frontZ = 10;
 constexpr int k_confettiZ = 3;
@@ -218,14 +223,22 @@ void createCameraFlashesEffect(const b2Vec2& point) {
     addToLevel(ParticleEmitter::create("particles/flashes.plist"), k_frontZ)->setPosition({point.x, point.y});
 }
 
+void preloadConfettiEffect() {
+    for (const char* file : k_confetti) ParticleEmitter::preload(file);
+}
+
 void createConfettiEffect() {
     constexpr float k_aboveTheEdge = 10.0f;
     const Size window = stage().getWindowSize();
-    for (const char* number : {"1", "2", "3", "4"}) {
-        ParticleEmitter* confetti = ParticleEmitter::create(std::string("particles/confetti") + number + ".plist");
+    for (const char* file : k_confetti) {
+        ParticleEmitter* confetti = ParticleEmitter::create(file);
         confetti->setPositionVariance({window.width / 2.0f, 0.0f});
         addToHud(confetti, {window.width / 2.0f, window.height + k_aboveTheEdge}, k_confettiZ);
     }
+}
+
+void preloadJetEffect() {
+    textures::prefetch(k_jet);
 }
 
 void createJetEffect() {
@@ -234,7 +247,7 @@ void createJetEffect() {
     constexpr float k_passScale = 5.0f;
     const Rect screen = stage().getVisibleRect();
     for (const JetPath& path : k_jetPaths) {
-        Sprite* jet = Sprite::create("cutscenes/jet.png");
+        Sprite* jet = Sprite::create(k_jet);
         jet->getTexture()->setFilter(Filter::Nearest);
         jet->setScale(0.1f);
         const Vec2 exit = screen.at({path.exitX, 1.0f}) + Vec2{0.0f, k_passScale * jet->getContentSize().height};

@@ -48,3 +48,6 @@ void createCameraFlashesEffect(const b2Vec2& point);
 void createConfettiEffect();
 /// Three jets that come from afar and sweep past the viewer.
 void createJetEffect();
+/// Only the scripts that show these two load what they need.
+void preloadConfettiEffect();
+void preloadJetEffect();
