@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int k_tuftPictures = 5;
+// Points to a pixel of a tuft's picture: each tree's tufts differ in size about the level's own pixel size.
 constexpr float k_smallestTuft = 1.25f;
 constexpr float k_largestTuft = 2.5f;
 constexpr engine::Color4 k_bark{116, 91, 82, 255};
