@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Lasting.h"
 #include "engine/platform/Log.h"
@@ -203,8 +204,11 @@ bool removeDirectory(const std::string& path) {
     return (mayChange(path) && ::rmdir(path.c_str()) == 0) || fail("remove", path);
 }
 
-void setChangeGate(std::function<bool(const std::string& path)> gate) {
-    s_state->gate = std::move(gate);
+ChangeGate::ChangeGate(std::function<bool(const std::string& path)> allows)
+    : outer(std::exchange(s_state->gate, std::move(allows))) {}
+
+ChangeGate::~ChangeGate() {
+    s_state->gate = std::move(outer);
 }
 
 }

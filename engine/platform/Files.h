@@ -12,7 +12,7 @@ namespace engine::files {
 /// Folders that hold assets; the first is searched first.
 void setAssetRoots(std::vector<std::string> roots);
 
-/// Sub-folders tried in order under each root. Initially the root itself: one empty string.
+/// Sub-folders tried in order under each root. A runtime starts with the root itself: one empty string.
 const std::vector<std::string>& getSearchPaths();
 void setSearchPaths(std::vector<std::string> paths);
 void purgeLookupCache();
@@ -55,7 +55,17 @@ bool rename(const std::string& from, const std::string& to);
 /// Deletes a folder with all in it; refuses anything outside the writable folder. A missing one is fine.
 bool removeDirectory(const std::string& path);
 
-/// Asked before each single step of a change on disk; false makes that step fail. For tests of interrupted writes.
-void setChangeGate(std::function<bool(const std::string& path)> gate);
+/// While it lives, it is asked before each single step of a change on disk, and false makes that step fail. For tests
+/// of interrupted writes: it goes with the test that made it, so no later test finds the disk failing.
+class ChangeGate {
+public:
+    explicit ChangeGate(std::function<bool(const std::string& path)> allows);
+    ~ChangeGate();
+    ChangeGate(const ChangeGate&) = delete;
+    ChangeGate& operator=(const ChangeGate&) = delete;
+
+private:
+    std::function<bool(const std::string& path)> outer;
+};
 
 }

@@ -43,9 +43,11 @@ protected:
         if (GetParam() == Fault::processIsKilled) return killDuring(change, expected, step);
         const Files before = content();
         int left = step;
-        engine::files::setChangeGate([&](auto&) { return GetParam() == Fault::diskFails ? left-- > 0 : left-- != 0; });
-        const bool succeeded = change();
-        engine::files::setChangeGate({});
+        const bool succeeded = [&] {
+            const engine::files::ChangeGate gate(
+                [&](auto&) { return GetParam() == Fault::diskFails ? left-- > 0 : left-- != 0; });
+            return change();
+        }();
         EXPECT_EQ(content(), succeeded ? expected : before) << "fault at step " << step;
         EXPECT_TRUE(succeeded || left < 0);
         return left < 0;
@@ -55,7 +57,7 @@ protected:
         const Files before = content();
         const pid_t child = fork();
         if (child == 0) {
-            engine::files::setChangeGate([left = step](auto&) mutable { return left-- > 0 || raise(SIGKILL); });
+            const engine::files::ChangeGate gate([left = step](auto&) mutable { return left-- > 0 || raise(SIGKILL); });
             _exit(change() ? EXIT_SUCCESS : EXIT_FAILURE);
         }
         int status = 0;

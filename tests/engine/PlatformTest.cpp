@@ -120,12 +120,14 @@ TEST_F(Platform, AFailedWriteLeavesTheOldFile) {
     const std::string path = files::getWritablePath() + "file";
     files::writeAtomically(path, "old");
     for (int allowed = 0;; ++allowed) {
-        files::setChangeGate([left = allowed](const std::string&) mutable { return left-- > 0; });
+        const files::ChangeGate gate([left = allowed](const std::string&) mutable { return left-- > 0; });
         if (files::writeAtomically(path, "new")) break;
         expectError(path);
         EXPECT_EQ(files::read(path), "old");
     }
     EXPECT_EQ(files::read(path), "new");
+    // The gate has gone with its scope: later writes, and later tests, find the disk whole.
+    EXPECT_TRUE(files::writeAtomically(path, "newer"));
 }
 
 TEST_F(Platform, SoundKeepsTimeWithoutADevice) {

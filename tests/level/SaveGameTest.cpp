@@ -119,9 +119,10 @@ TEST_F(SaveGameTest, AKeyIsInTheLevelOrInThePocketAtWhateverStepASaveBreaksOff) 
             lua("setMeta('pocket', 'key')");
 
             int left = step;
-            files::setChangeGate([&](auto&) { return processDies ? left-- > 0 : left-- != 0; });
-            const bool succeeded = SerializationManager::getInstance()->saveGame("BrassquallSave0", map.file);
-            files::setChangeGate({});
+            const bool succeeded = [&] {
+                const files::ChangeGate gate([&](auto&) { return processDies ? left-- > 0 : left-- != 0; });
+                return SerializationManager::getInstance()->saveGame("BrassquallSave0", map.file);
+            }();
             interrupted = left < 0;
             engine::takeLoggedErrors();
 
