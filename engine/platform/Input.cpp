@@ -117,6 +117,11 @@ void Input::cancelTouches() {
     for (const auto& [id, touch] : std::map(touches)) finishTouch(id, &Node::onTouchCancelled);
 }
 
+void Input::forgetTouches() {
+    cancelTouches();
+    touches.clear();
+}
+
 void Input::pressBack() {
     if (blocked) return;
     for (const Weak<Node>& node : sceneTopmostFirst()) {

@@ -86,6 +86,8 @@ public:
     void touchDownOrMove(int id, Vec2 pixel);
     void touchUp(int id);
     void cancelTouches();
+    /// Cancels every touch and forgets its finger as well: for a new window, where no finger is down yet.
+    void forgetTouches();
     void pressBack();
     void connect(Controller& controller);
     void disconnect(Controller& controller);

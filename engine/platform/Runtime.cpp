@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -27,7 +28,12 @@ std::unique_ptr<Runtime> Runtime::start(const WindowOptions& options) {
 }
 
 Runtime::Runtime(std::unique_ptr<Window> openWindow, bool audible) : window(std::move(openWindow)) {
+    // A runtime starts afresh, whatever one before it in the same process left: where assets are looked for, the
+    // stage's scales, and fingers still down.
     files::setAssetRoots({getPackagedAssets()});
+    files::setSearchPaths({""});
+    stage() = Stage();
+    input().forgetTouches();
     stage().setFrameSize(window->getPixelSize());
     stage().setDesignSize(window->getPixelSize());
     audio::open(audible);
