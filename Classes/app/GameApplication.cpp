@@ -42,6 +42,7 @@ float contentScaleFor(float frameHeight) {
 
 GameApplication::~GameApplication() {
     FadeMusicManager::finish();
+    InputManager::destroyInstance();  // a game launched after this one finds no key held and no device in hand
 }
 
 bool GameApplication::onLaunch() {

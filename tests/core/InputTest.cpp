@@ -21,7 +21,8 @@ TEST_F(InputTest, TheStickIsQuantisedAndDisabledInputReadsAsReleased) {
     }
 
     std::vector<bool> shots;
-    InputManager::s_shootPressedEvent.attach([&](bool pressed) { return shots.push_back(pressed), true; }, 0);
+    const Events::Subscription shooting =
+        InputManager::s_shootPressedEvent.subscribe([&](bool pressed) { return shots.push_back(pressed), true; }, 0);
     state().setInputEnabled(false);
     input().setButton(pad, KEY_X, true);
     input().setAxis(pad, KEY_RIGHT_TRIGGER, 1.0f);
@@ -62,4 +63,13 @@ TEST_F(InputTest, ReleasingStartSwitchesThePauseAndLosingThePadInHandPauses) {
     input().setButton(pad, KEY_START, false);
     input().disconnect(pad);
     EXPECT_EQ(pauses, (std::vector{true, false}));
+}
+
+TEST_F(InputTest, AGameLaunchedAgainInOneProcessHasNoDeviceOfTheLastInHand) {
+    driver->press(Key::Right);
+    EXPECT_TRUE(state().isUsingGamePad());
+    TearDown();
+    SetUp();
+    EXPECT_FALSE(state().isUsingGamePad());
+    EXPECT_EQ(state().getXJoystickInput(), 0);
 }

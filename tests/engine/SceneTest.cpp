@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/data/Preferences.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/GameTest.h"
@@ -155,4 +157,24 @@ TEST_F(Scenes, TouchesGoTopmostFirstUntilSwallowed) {
     input().cancelTouches();
     driver->lift(0);
     EXPECT_THAT(diary, ElementsAre("top began", "fixed began", "top cancelled", "fixed cancelled"));
+}
+
+TEST_F(Scenes, AnEngineStartedAgainInOneProcessKeepsNothingOfTheLast) {
+    // What one run may leave behind: another scale, narrower asset folders, a stored option and a finger down.
+    stage().setContentScale(2.0f);
+    files::setSearchPaths({"elsewhere"});
+    preferences::setBool("sfx", false);
+    preferences::flush();
+    node->listenToTouches();
+    driver->touch(0, {10, 10});
+
+    TearDown();  // and with it the window and the writable folder
+    SetUp();
+    EXPECT_EQ(stage().getContentScale(), 1.0f);
+    EXPECT_THAT(files::getSearchPaths(), ElementsAre(""));
+    EXPECT_TRUE(preferences::getBool("sfx", true));
+    diary.clear();
+    node->listenToTouches();
+    driver->touch(0, {10, 10});
+    EXPECT_THAT(diary, ElementsAre("first began"));
 }
