@@ -87,15 +87,24 @@ void soakLevel(int number, int frames) {
     requireNoLoggedError();
 }
 
+/// Every byte allocated, wherever the C library has put it. A large block lands in a hole of the heap or in a mapping
+/// of its own by chance: the GL driver makes its 1 MiB buffer for client-side vertex arrays anew about twice a level,
+/// and the heap alone counted it in one measurement and not in the other.
+std::size_t allocatedBytes() {
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 struct Holdings {
-    std::size_t heapBytes =
-        __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
+    std::size_t heapBytes = allocatedBytes();
     int engineObjects = engine::Counted::getLiveCount();
     int textures = engine::textures::count();
 };
 
 Holdings measure(Driver& driver, int changes) {
     leaveLevel(driver);
+    engine::audio::stopAllEffects();  // a long one-shot of the last level holds its decoded sound
     // All that nothing holds, holders before what they hold, so that what is left was kept.
     engine::animations::purgeUnused();
     engine::frames::purgeUnused();
@@ -119,8 +128,11 @@ void goRound(int changes, int levels) {
     driver.launch();
     for (int change = 0; change < levels; ++change) visit(driver, change);
     const Holdings early = measure(driver, levels);
-    for (int change = levels; change < changes; ++change) visit(driver, change % levels);
-    const Holdings late = measure(driver, changes);
+    // Whole rounds, so that both measurements follow the same level: the GL driver keeps the storage of the last
+    // pictures drawn, several MiB, after they are deleted.
+    int change = levels;
+    for (; change < changes || change % levels != 0; ++change) visit(driver, change % levels);
+    const Holdings late = measure(driver, change);
 
     require(late.engineObjects <= early.engineObjects && late.textures <= early.textures, "Engine objects pile up");
     require(late.heapBytes <= early.heapBytes + k_heapTolerance, "The heap grows");

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     }
     soaking->add_option("--frames", frames, "Of each trial")->capture_default_str();
     CLI::App* changing = commandLine.add_subcommand("levels", "Checks that changing levels leaves nothing behind");
-    changing->add_option("changes", changes, "How many")->required();
+    changing->add_option("changes", changes, "How many, made up to whole rounds")->required();
     changing->add_option("--levels", levels, "Go round only the first so many")->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
