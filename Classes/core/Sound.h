@@ -3,6 +3,7 @@
 #include "core/NonCopiable.h"
 
 #include <string>
+#include <vector>
 
 struct b2Vec2;
 
@@ -30,6 +31,9 @@ public:
     void stop();
     void setPlaying(bool playing) { playing ? play() : stop(); }
     bool isPlaying() const;
+
+    /// The files of the looping effects that no LoopingSound holds any more: their owner has gone and left them.
+    static std::vector<std::string> findOwnerless();
 
 private:
     std::string file;

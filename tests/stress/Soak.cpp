@@ -4,6 +4,7 @@
 
 #include "core/GameObjectManager.h"
 #include "core/InputManager.h"
+#include "core/Sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteFrame.h"
@@ -43,6 +44,10 @@ void requireNoLoop(const char* when) {
     for (const std::string& file : engine::audio::getLoopingEffects()) require(false, file + " still loops " + when);
 }
 
+void requireEveryLoopOwned() {
+    for (const std::string& file : LoopingSound::findOwnerless()) require(false, file + " loops without its owner");
+}
+
 /// Unlike the game's own ways out of a level, this one stops no sound.
 void leaveLevel(Driver& driver) {
     driver.runFrames(k_settling);
@@ -72,6 +77,7 @@ void soakLevel(int number, int frames) {
         monkey.meddle();
         monkey.playFrame();
         requireNoLoggedError();
+        requireEveryLoopOwned();
         helpless = isPlayerHelpless() ? helpless + 1 : 0;
         require(helpless < k_longestHelplessness, concat("The player is not given control back by frame ", frame));
         if (driver.sceneName() == "MainMenu" && !GameObjectManager::findInstance()) requireNoLoop("in the menu");
