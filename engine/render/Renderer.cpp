@@ -94,10 +94,7 @@ void Renderer::beginPass(const RenderTarget& target) {
 void Renderer::endPass() {
     Pass& pass = currentPass();
     bindTarget(pass.target);
-    if (const std::optional<Color4F>& clear = pass.target.clearColor) {
-        glClearColor(clear->r, clear->g, clear->b, clear->a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    clearTarget(pass.target);
 
     const auto globalZ = [](const Command& command) { return command.paint.globalZ; };
     if (!std::ranges::is_sorted(pass.commands, {}, globalZ)) std::ranges::stable_sort(pass.commands, {}, globalZ);
@@ -128,6 +125,22 @@ void Renderer::bindTarget(const RenderTarget& target) const {
     if (rasterizing || !partOfScreen) return glDisable(GL_SCISSOR_TEST);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
+}
+
+// Colour and depth are cleared together: the driver fills both in one go.
+void Renderer::clearTarget(const RenderTarget& target) const {
+    GLbitfield buffers = 0;
+    if (const std::optional<Color4F>& clear = target.clearColor) {
+        glClearColor(clear->r, clear->g, clear->b, clear->a);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    if (target.depthBuffer) {
+        // A command may have left depth writes off, which would keep the clear out too.
+        glDepthMask(GL_TRUE);
+        glClearDepthf(1.0f);
+        buffers |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (buffers) glClear(buffers);
 }
 
 void Renderer::upload(const Pass& pass) {

@@ -44,6 +44,7 @@ struct RenderTarget {
     std::array<int, 2> pixelSize{};
     Rect view;
     std::optional<Color4F> clearColor;
+    bool depthBuffer = false;  // cleared, to the far plane, as the pass begins
 };
 
 /// The ordered queue of drawing commands. A pass collects commands and draws them when it ends; passes nest.
@@ -95,6 +96,7 @@ private:
     /// Room for the vertices that the indices, counted from the first of them, pick out.
     Vertex* append(const Paint& paint, std::size_t vertexCount, std::span<const GLushort> indices);
     void bindTarget(const RenderTarget& target) const;
+    void clearTarget(const RenderTarget& target) const;
     void upload(const Pass& pass);
     void drawGeometry(const Pass& pass, const Command& command);
 

@@ -107,6 +107,22 @@ void Texture::setImage(const Image& image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
+Image Texture::readPixels() const {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) logError("Cannot read a texture back");
+    // Row 0 of a texture is the first row that it was given, so no row needs turning over.
+    Image image{width, height, std::vector<Color4>(static_cast<std::size_t>(width) * height)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
+}
+
 void Texture::setFilter(Filter value) {
     filter = value;
     const GLint mode = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;

@@ -47,6 +47,9 @@ public:
     ~Texture() override;
 
     void setImage(const Image& image);
+    /// Its pixels as they were given, read back from the GPU: slow, for loading time. Those of an RGBA8888 texture
+    /// are exact.
+    Image readPixels() const;
     void setFilter(Filter filter);
     Filter getFilter() const { return filter; }
     void setWrap(Wrap wrap) { setWrap(wrap, wrap); }

@@ -30,11 +30,24 @@ RenderTexture::RenderTexture(Size size, PixelFormat format)
 
 RenderTexture::~RenderTexture() {
     glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depthBuffer);
+}
+
+void RenderTexture::addDepthBuffer() {
+    if (depthBuffer) return;
+    glGenRenderbuffers(1, &depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, texture->getPixelsWide(), texture->getPixelsHigh());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) logError("Cannot add depth to a texture");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RenderTexture::begin(std::optional<Color4F> clearTo) {
     const Rect view{{}, keepProjection ? stage().getWindowSize() : pointSize};
-    renderer().beginPass({framebuffer, {texture->getPixelsWide(), texture->getPixelsHigh()}, view, clearTo});
+    renderer().beginPass(
+        {framebuffer, {texture->getPixelsWide(), texture->getPixelsHigh()}, view, clearTo, depthBuffer != 0});
 }
 
 void RenderTexture::end() {

@@ -25,6 +25,8 @@ public:
     const std::optional<Color4F>& getClearColor() const { return clearColor; }
     /// On, the whole design area is squeezed into the texture instead.
     void setKeepProjection(bool on) { keepProjection = on; }
+    /// Gives the texture a depth buffer, cleared to the far plane each time that drawing into it begins.
+    void addDepthBuffer();
 
     /// What is visited between these two is drawn into the texture, at end(). Also works from an update.
     void begin(std::optional<Color4F> clearTo = {});
@@ -43,6 +45,7 @@ private:
     std::optional<Color4F> clearColor;
     Size pointSize;
     GLuint framebuffer = 0;
+    GLuint depthBuffer = 0;
     bool autoDraw = false;
     bool keepProjection = false;
 };
