@@ -14,6 +14,15 @@ int cellIndex(float position, int count) {
     return position > 0.0f ? static_cast<int>(std::min(position, static_cast<float>(count - 1))) : 0;
 }
 
+bool isWhollyOpaque(const Image& image, const Rect& part) {
+    for (int y = static_cast<int>(part.minY()); y < static_cast<int>(part.maxY()); ++y) {
+        for (int x = static_cast<int>(part.minX()); x < static_cast<int>(part.maxX()); ++x) {
+            if (image.at(x, y).a != 255) return false;
+        }
+    }
+    return true;
+}
+
 void applyFlips(Quad& quad, TileCell cell) {
     const auto swap = [&quad](Corner a, Corner b) { std::swap(quad[a].texCoord, quad[b].texCoord); };
     if (cell.flippedDiagonally()) swap(BottomLeft, TopRight);
@@ -67,12 +76,16 @@ SpriteFrame* TileLayer::createTileFrame(int column, int row) const {
     return sheet ? make<SpriteFrame>(sheet->texture, sheet->pixelRect(getTileId(column, row))) : nullptr;
 }
 
+TileLayer::CellRange TileLayer::cellsInView(const Mat4& transform, const Rect& passView, float margin) const {
+    const Rect view = transformRect(scaling(contentScale()) * inverse(transform), passView);
+    return {cellIndex((view.minX() - margin) / cellSize.width, columns),
+            cellIndex((view.maxX() + margin) / cellSize.width, columns),
+            rows - 1 - cellIndex((view.maxY() + margin) / cellSize.height, rows),
+            rows - 1 - cellIndex((view.minY() - margin) / cellSize.height, rows)};
+}
+
 void TileLayer::draw(Renderer& renderer, const Mat4& transform) {
-    const Rect view = transformRect(scaling(contentScale()) * inverse(transform), renderer.getView());
-    const int left = cellIndex((view.minX() - overhang) / cellSize.width, columns);
-    const int right = cellIndex((view.maxX() + overhang) / cellSize.width, columns);
-    const int top = rows - 1 - cellIndex((view.maxY() + overhang) / cellSize.height, rows);
-    const int bottom = rows - 1 - cellIndex((view.minY() - overhang) / cellSize.height, rows);
+    const auto [left, right, top, bottom] = cellsInView(transform, renderer.getView(), overhang);
     const Color4 color = premultiplied(getDisplayedColor(), getDisplayedOpacity());
 
     for (int row = top; row <= bottom; ++row) {
@@ -83,6 +96,58 @@ void TileLayer::draw(Renderer& renderer, const Mat4& transform) {
             renderer.addQuad(paint, quadOf(*sheet, column, row, color), transform);
         }
     }
+}
+
+void TileLayer::findOpaqueTiles() {
+    opaqueTiles.clear();
+    for (const Sheet& sheet : sheets) {
+        const Tileset& tileset = sheet.tileset;
+        // A tile of another size, or set off, reaches beyond its cell or leaves part of it bare, and one flipped
+        // about its diagonal swaps its sides.
+        const bool fillsItsCell = tileset.tileSize == cellSize && cellSize.width == cellSize.height;
+        if (!fillsItsCell || tileset.offset != Vec2{}) continue;
+        const Image image = sheet.texture->readPixels();
+        const Rect picture{{}, sheet.texture->getPixelSize()};
+        for (int id = tileset.firstId;; ++id) {
+            const Rect tile = sheet.pixelRect(id);
+            if (tile.maxY() > picture.maxY()) break;
+            const bool shown = sheetOf(TileCell{static_cast<std::uint32_t>(id)}) == &sheet;
+            if (!shown || tile.maxX() > picture.maxX() || !isWhollyOpaque(image, tile)) continue;
+            if (opaqueTiles.size() <= static_cast<std::size_t>(id)) opaqueTiles.resize(id + 1);
+            opaqueTiles[id] = true;
+        }
+    }
+}
+
+bool TileLayer::isOpaque(int column, int row) const {
+    const auto id = static_cast<std::size_t>(getTileId(column, row));
+    return id < opaqueTiles.size() && opaqueTiles[id];
+}
+
+// Each row's runs of opaque cells continue a rectangle from the row above when they span the same columns.
+std::vector<Quad> TileLayer::findOpaqueQuads(const Mat4& transform, const Rect& passView) const {
+    const CellRange view = cellsInView(transform, passView, 0.0f);
+    std::vector<Quad> quads;
+    std::vector<CellRange> open;
+    std::vector<CellRange> continued;
+    for (int row = view.top; row <= view.bottom + 1; ++row) {
+        continued.clear();
+        for (int column = view.left; row <= view.bottom && column <= view.right; ++column) {
+            if (!isOpaque(column, row)) continue;
+            CellRange run{column, column, row, row};
+            while (run.right < view.right && isOpaque(run.right + 1, row)) ++run.right;
+            column = run.right;
+            const auto above = std::ranges::find_if(
+                open, [&](const CellRange& range) { return range.left == run.left && range.right == run.right; });
+            if (above != open.end()) run.top = std::exchange(above->top, -1);
+            continued.push_back(run);
+        }
+        for (const CellRange& ended : open) {
+            if (ended.top >= 0) quads.push_back(quadOver(ended));
+        }
+        std::swap(open, continued);
+    }
+    return quads;
 }
 
 TileCell TileLayer::cellAt(int column, int row) const {
@@ -117,6 +182,19 @@ Quad TileLayer::quadOf(const Sheet& sheet, int column, int row, Color4 color) co
     quad[TopLeft].position = Vec2{low.x, high.y} / scale;
     quad[TopRight].position = high / scale;
     applyFlips(quad, cell);
+    return quad;
+}
+
+Quad TileLayer::quadOver(const CellRange& cells) const {
+    // As in quadOf, so that the corners are the very numbers of the tiles' own.
+    const Vec2 low{cells.left * cellSize.width, (rows - 1 - cells.bottom) * cellSize.height};
+    const Vec2 high = Vec2{cells.right * cellSize.width, (rows - 1 - cells.top) * cellSize.height} + cellSize.toVec2();
+    const float scale = contentScale();
+    Quad quad = makeQuad({}, {}, {});
+    quad[BottomLeft].position = low / scale;
+    quad[BottomRight].position = Vec2{high.x, low.y} / scale;
+    quad[TopLeft].position = Vec2{low.x, high.y} / scale;
+    quad[TopRight].position = high / scale;
     return quad;
 }
 

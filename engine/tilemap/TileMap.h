@@ -27,7 +27,20 @@ public:
     Material* getMaterial() const { return material; }
     void draw(Renderer& renderer, const Mat4& transform) override;
 
+    /// Finds the tiles that fill a cell exactly with wholly opaque pixels, reading the tilesets back from the GPU:
+    /// once, as the level loads.
+    void findOpaqueTiles();
+    /// Quads over the cells in the pass's view whose tiles were found opaque, merged into few, in the layer's space.
+    /// Drawn at full opacity with no material of its own, the layer paints over all that lies behind them. Their
+    /// edges are those of the tiles' own quads, so that they cover the same pixels.
+    std::vector<Quad> findOpaqueQuads(const Mat4& transform, const Rect& passView) const;
+
 private:
+    /// Columns and rows, the top row first, both ends included.
+    struct CellRange {
+        int left, right, top, bottom;
+    };
+
     struct Sheet {
         Tileset tileset;
         Ref<Texture> texture;
@@ -36,9 +49,12 @@ private:
         Rect pixelRect(int tileId) const;
     };
 
+    CellRange cellsInView(const Mat4& transform, const Rect& passView, float margin) const;
+    bool isOpaque(int column, int row) const;
     TileCell cellAt(int column, int row) const;
     const Sheet* sheetOf(TileCell cell) const;
     Quad quadOf(const Sheet& sheet, int column, int row, Color4 color) const;
+    Quad quadOver(const CellRange& cells) const;
 
     int columns;
     int rows;
@@ -46,6 +62,7 @@ private:
     float overhang;  // pixels that a tile may reach beyond its cell
     std::vector<TileCell> cells;
     std::vector<Sheet> sheets;
+    std::vector<bool> opaqueTiles;  // by tile id
     Ref<Material> material;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Stage.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -12,17 +13,22 @@ constexpr Color4 k_topLeft{255, 0, 0, 255};
 constexpr Color4 k_topRight{0, 255, 0, 255};
 constexpr Color4 k_bottomLeft{0, 0, 255, 255};
 constexpr Color4 k_bottomRight{255, 255, 0, 255};
+constexpr Color4 k_clear{0, 0, 0, 0};
 
 class TileMapTest : public EngineTest {
 protected:
-    /// Two tiles of 16 pixels, with a margin of 1 and a spacing of 2. The second has a colour in each quarter.
+    /// Three tiles of 16 pixels, with a margin of 1 and a spacing of 2. The first is clear, the second has a colour
+    /// in each quarter, and the third is the same with one pixel half clear.
     void SetUp() override {
         EngineTest::SetUp();
-        Image sheet{36, 18, std::vector<Color4>(36 * 18)};
+        Image sheet{54, 18, std::vector<Color4>(54 * 18, k_clear)};
         const Color4 quarters[] = {k_topLeft, k_topRight, k_bottomLeft, k_bottomRight};
         for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) sheet.pixels[(y + 1) * 36 + x + 19] = quarters[y / 8 * 2 + x / 8];
+            for (int x = 0; x < 16; ++x) {
+                for (const int left : {19, 37}) sheet.pixels[(y + 1) * 54 + x + left] = quarters[y / 8 * 2 + x / 8];
+            }
         }
+        sheet.pixels[9 * 54 + 45].a = 128;
         const std::string path = files::getWritablePath() + "sheet.png";
         sheet.savePng(path);
         writeAsset("sheet.png", *files::read(path));
@@ -93,6 +99,28 @@ TEST_F(TileMapTest, ADetachedLayerDrawsOnlyWhatIsInView) {
     EXPECT_EQ(pixelAt({478, 318}), k_bottomLeft);
     EXPECT_EQ(renderer().getDrawCalls(), 1);
     EXPECT_LE(renderer().getDrawnVertices(), 32 * 22 * 6);
+}
+
+TEST_F(TileMapTest, OpaqueCellsInViewMergeIntoRectangles) {
+    // Only the second tile is wholly opaque.
+    TileLayer* tiles = load(4, 3, layer("encoding='csv'", "2,2,1,2,\n2,2,3,2,\n0,2,2,2"))->getLayer("Tiles");
+    tiles->findOpaqueTiles();
+    const float scale = contentScale();
+    // In the layer's pixels, y up from its bottom.
+    const auto covered = [&](const Rect& passView) {
+        std::vector<Rect> rects;
+        for (const Quad& quad : tiles->findOpaqueQuads(k_identity, passView)) {
+            const Vec2 low = quad[0].position * scale;
+            const Vec2 high = quad[3].position * scale;
+            rects.push_back(
+                {{std::round(low.x), std::round(low.y)}, {std::round(high.x - low.x), std::round(high.y - low.y)}});
+        }
+        return rects;
+    };
+    const Rect leftHalf{{0, 0}, {31 / scale, 100}};
+    EXPECT_EQ(covered({{0, 0}, {100, 100}}),
+              (std::vector<Rect>{{{0, 16}, {32, 32}}, {{48, 16}, {16, 32}}, {{16, 0}, {48, 16}}}));
+    EXPECT_EQ(covered(leftHalf), (std::vector<Rect>{{{0, 16}, {32, 32}}, {{16, 0}, {16, 16}}}));
 }
 
 TEST_F(TileMapTest, ABrokenMapIsOneErrorThatNamesIt) {
