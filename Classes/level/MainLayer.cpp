@@ -24,6 +24,7 @@
 #include "graphics/LevelPicture.h"
 #include "graphics/RenderCommandNodes.h"
 #include "graphics/ShaderSprites.h"
+#include "graphics/TerrainOcclusion.h"
 #include "graphics/effects/BkgLayer.h"
 #include "graphics/effects/Effects.h"
 #include "graphics/effects/FluidRTT.h"
@@ -51,7 +52,7 @@ namespace {
 // Drawing order within this layer,
 enum { k_lightMapZ = -1, k_levelPictureZ = 0, k_fluidZ = 1, k_mainSpriteZ = 7, k_hudZ = 12, k_flashZ = 14 };
 // within the level's picture,
-enum { k_bkgLayerZ = -4, k_tilesNodeZ = 1 };
+enum { k_terrainOcclusionZ = -5, k_bkgLayerZ = -4, k_tilesNodeZ = 1 };
 // within its background,
 enum { k_farPictureZ = -1, k_alphaClearerZ = 0, k_parallaxZ = 2, k_weatherZ = 3 };
 // and within the tiles node.
@@ -213,6 +214,7 @@ void MainLayer::createRenderTargets() {
     b2World* world = GameObjectManager::getInstance()->world;
 
     mainRenderTexture = engine::RenderTexture::create(visible.size);
+    mainRenderTexture->addDepthBuffer();
     mainRenderTexture->setAutoDraw(true);
     mainRenderTexture->getSprite()->setVisible(false);
     mainRenderTexture->setPosition(visible.center());
@@ -306,6 +308,8 @@ void MainLayer::addTileLayers(const LevelLoader& loader) {
     add(loader.tiles, 1.0f, k_tileLayerZ);
     add(loader.foreground, 1.0f, k_foregroundZ);
     loader.tiles->addChild(BlendNode::create(engine::k_blendOff), -1);
+    // What the terrain paints over, from the far picture to the background tiles, is not shaded at all.
+    mainRenderTexture->addChild(TerrainOcclusion::create(loader.tiles), k_terrainOcclusionZ);
 
     GraphicsManager::getInstance()->setForegroundLayer(loader.foreground);
     GraphicsManager::getInstance()->setForegroundShaded(true);

@@ -1,0 +1,116 @@
+#include "engine/platform/Files.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Stage.h"
+#include "engine/tilemap/TileMap.h"
+#include "graphics/RenderCommandNodes.h"
+#include "graphics/TerrainOcclusion.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4 k_clear{0, 0, 0, 255};
+constexpr Color4 k_sky{0, 0, 255, 255};
+constexpr Color4 k_rock{0, 255, 0, 255};
+constexpr float k_tile = 16.0f;  // pixels
+
+/// Reads the pixels drawn so far at its place in the order: what the terrain will paint over is left as cleared.
+struct Probe : RenderCommandNode {
+    void onDraw(const Mat4&) override {
+        seen.clear();
+        for (const Vec2 point : points) {
+            const Vec2 pixel = point * contentScale();
+            Color4 colour;
+            glReadPixels(static_cast<int>(pixel.x), static_cast<int>(pixel.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                         &colour);
+            seen.push_back(colour);
+        }
+    }
+    std::vector<Vec2> points;
+    std::vector<Color4> seen;
+};
+
+/// The level's picture in small: sky, then a probe, then a terrain of a rock tile and a clear one.
+class TerrainOcclusionTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Image sheet{36, 18, std::vector<Color4>(36 * 18, Color4{0, 0, 0, 0})};
+        for (int y = 1; y <= 16; ++y) std::fill_n(sheet.pixels.begin() + y * 36 + 19, 16, k_rock);
+        const std::string path = files::getWritablePath() + "rock.png";
+        sheet.savePng(path);
+        writeAsset("rock.png", *files::read(path));
+        writeAsset("map.tmx",
+                   "<map orientation='orthogonal' tilewidth='16' tileheight='16' width='2' height='1'>"
+                   "<tileset firstgid='1' tilewidth='16' tileheight='16' margin='1' spacing='2'>"
+                   "<image source='rock.png'/></tileset>"
+                   "<layer name='Tiles'><data encoding='csv'>2,1</data></layer></map>");
+        terrain = TileMap::create("map.tmx")->getLayer("Tiles");
+        terrain->removeFromParent();
+
+        picture = RenderTexture::create(stage().getVisibleSize());
+        picture->addDepthBuffer();
+        picture->setAutoDraw(true);
+        picture->setClearColor(Color4F{0, 0, 0, 1});
+        picture->setPosition(stage().getVisibleCenter());
+        // What is drawn into it is placed from its centre.
+        picture->addChild(TerrainOcclusion::create(terrain), -3);
+        Node* sky = ColorLayer::create(k_sky);
+        sky->setPosition(-stage().getVisibleCenter());
+        picture->addChild(sky, -2);
+        probe = make<Probe>();
+        picture->addChild(probe, -1);
+        level = Node::create();
+        level->addChild(terrain);
+        picture->addChild(level);
+        moveLevel(0);
+    }
+
+    void moveLevel(int cells) {
+        level->setPosition(Vec2{cells * k_tile / contentScale(), 0} - stage().getVisibleCenter());
+    }
+
+    /// The middle of a cell of the terrain, in points, with the level moved by `shift` cells.
+    static Vec2 cell(int column, int shift = 0) {
+        return Vec2{(column + shift + 0.5f) * k_tile, k_tile / 2} / contentScale();
+    }
+
+    Ref<TileLayer> terrain;
+    Ref<RenderTexture> picture;
+    Ref<Probe> probe;
+    Ref<Node> level;
+};
+
+TEST_F(TerrainOcclusionTest, TheSkyIsShadedOnlyWhereNoRockHidesIt) {
+    probe->points = {cell(0), cell(1), cell(2)};
+    show(picture);
+    EXPECT_EQ(pixelAt(cell(0)), k_rock);
+    EXPECT_EQ(pixelAt(cell(1)), k_sky);
+    EXPECT_EQ(probe->seen, (std::vector{k_clear, k_sky, k_sky}));
+
+    // Last frame's depth must not hide what the rock has uncovered.
+    moveLevel(1);
+    EXPECT_EQ(pixelAt(cell(0)), k_sky);
+    EXPECT_EQ(pixelAt(cell(0, 1)), k_rock);
+    EXPECT_EQ(probe->seen, (std::vector{k_sky, k_clear, k_sky}));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+}
+
+TEST_F(TerrainOcclusionTest, RockThatShowsTheSkyThroughHidesNothing) {
+    probe->points = {cell(0)};
+    terrain->setOpacity(128);
+    show(picture);
+    const Color4 blended = pixelAt(cell(0));
+    EXPECT_EQ(probe->seen, std::vector{k_sky});
+    EXPECT_GT(blended.b, 0);
+    EXPECT_GT(blended.g, 0);
+
+    terrain->setOpacity(255);
+    level->setVisible(false);
+    EXPECT_EQ(pixelAt(cell(0)), k_sky);
+    EXPECT_EQ(probe->seen, std::vector{k_sky});
+}
+
+}
