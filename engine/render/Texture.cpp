@@ -123,6 +123,12 @@ Image Texture::readPixels() const {
     return image;
 }
 
+void Texture::setPart(int left, int top, const Image& image) {
+    gl::bindTexture(this);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+}
+
 void Texture::setFilter(Filter value) {
     filter = value;
     const GLint mode = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;

@@ -50,6 +50,8 @@ public:
     /// Its pixels as they were given, read back from the GPU: slow, for loading time. Those of an RGBA8888 texture
     /// are exact.
     Image readPixels() const;
+    /// Replaces the texels from a place, counted from the top left, with the image's; the size stays.
+    void setPart(int left, int top, const Image& image);
     void setFilter(Filter filter);
     Filter getFilter() const { return filter; }
     void setWrap(Wrap wrap) { setWrap(wrap, wrap); }

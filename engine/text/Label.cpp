@@ -122,7 +122,10 @@ void Label::rasterize() {
     if (outline > 0.0f) paintGlyphs(image, std::max(1, rounded(outline * density)), 0);
     paintGlyphs(image, 0, 255);
 
-    if (texture) {
+    pictureSize = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    if (place.hold(image)) {
+        texture = nullptr;
+    } else if (texture) {
         texture->setImage(image);
     } else {
         texture = make<Texture>(image);
@@ -154,10 +157,12 @@ void Label::draw(Renderer& renderer, const Mat4& transform) {
     chooseDensity(shownDensity);
     if (textureStale) rasterize();
 
-    const Size size = texture->getPixelSize() / density;
+    const Size size = pictureSize / density;
     const Rect area{{ink.minX(), ink.maxY() - size.height}, size};
     const Color4 tint = premultiplied(getDisplayedColor(), getDisplayedOpacity());
-    renderer.addQuad({.texture = texture, .globalZ = getGlobalZOrder()}, makeQuad(area, {{}, {1.0f, 1.0f}}, tint),
+    const Texture* picture = texture ? texture.get() : place.getTexture();
+    const Rect uv = texture ? Rect{{}, {1.0f, 1.0f}} : place.getUvRect();
+    renderer.addQuad({.texture = picture, .globalZ = getGlobalZOrder()}, makeQuad(area, uv, tint),
                      density == shownDensity ? snapped(transform, area.origin) : transform);
 }
 

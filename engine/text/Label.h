@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TexturePage.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 
@@ -15,7 +16,8 @@ enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Center, Bottom };
 
 /// A UTF-8 text in a TrueType font, anchored at its centre, white until it is given a colour.
-/// It is rasterised for the scale at which it is shown, and is one line high even when empty.
+/// It is rasterised for the scale at which it is shown, and is one line high even when empty. A small one shares a
+/// texture with others, so that labels drawn one after another are one draw call.
 class Label : public Node {
 public:
     /// The font size is in points. A box's width wraps the text; a side of 0 takes the text's own measure.
@@ -54,7 +56,9 @@ private:
     VerticalAlign verticalAlign;
     float outline = 0.0f;
     std::vector<TextLine> lines;
-    Ref<Texture> texture;
+    PagePlace place;
+    Ref<Texture> texture;  // its own, for a picture too large to share
+    Size pictureSize;      // in pixels
     float density = 0.0f;  // the texture's pixels to a point of the label
     float lastShownDensity = 0.0f;
     bool textureStale = true;

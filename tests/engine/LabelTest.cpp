@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Font.h"
 #include "tests/support/GameTest.h"
@@ -50,6 +51,30 @@ TEST_F(LabelTest, StaysSharpWhenMagnifiedAndKeepsItsOutlineBlack) {
     EXPECT_GT(red, 15);
     EXPECT_NEAR(black, 20, 4);
     EXPECT_LE(blended, 8);
+}
+
+TEST_F(LabelTest, LabelsInARowAreOneDrawCallThatShowsEachLatestText) {
+    const auto picture = [&](const std::vector<std::string>& texts, bool edited) {
+        Node* page = ColorLayer::create({0, 0, 255, 255});
+        std::vector<Label*> labels;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            labels.push_back(Label::create(edited ? "first" : texts[i], "", 12));
+            labels.back()->setPosition({100.0f, 40.0f + 60.0f * static_cast<float>(i)});
+            page->addChild(labels.back());
+        }
+        show(page);
+        if (edited) {
+            // Each text outgrows its place, or shrinks within it.
+            for (Label* label : labels) label->setString("a much longer text than the first");
+            driver->takePicture();
+            for (std::size_t i = 0; i < texts.size(); ++i) labels[i]->setString(texts[i]);
+        }
+        return driver->takePicture().pixels;
+    };
+    const std::vector<std::string> texts{"Pistol", "INFINITE AMMO", "HP", "x"};
+    const std::vector<Color4> edited = picture(texts, true);
+    EXPECT_EQ(renderer().getDrawCalls(), 2);
+    EXPECT_EQ(edited, picture(texts, false));
 }
 
 TEST_F(LabelTest, ABrokenFontIsOneErrorAndTheDefaultFont) {
