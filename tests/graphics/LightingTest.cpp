@@ -54,7 +54,8 @@ TEST_F(LightingTest, WithoutLightsTheLightMapIsTheAmbientColour) {
     startHall("0.2,0.4,0.6");
     const engine::Image map = lightMap();
     EXPECT_EQ(std::pair(map.width, map.height), std::pair(120, 80));
-    EXPECT_EQ(map.pixels, std::vector(120 * 80, Color4{51, 102, 153, 255}));
+    // Its alpha, where shadows gather, is clear.
+    EXPECT_EQ(map.pixels, std::vector(120 * 80, Color4{51, 102, 153, 0}));
 }
 
 TEST_F(LightingTest, ABlockCastsAShadowWithSoftEdges) {
@@ -69,6 +70,29 @@ TEST_F(LightingTest, ABlockCastsAShadowWithSoftEdges) {
     }
     light->castShadows = false;
     EXPECT_NEAR(lightAt({12.5f, 4.5f}), unshaded, 8);
+}
+
+TEST_F(LightingTest, ALightIsNotHeldBackByTheShadowsOfAnother) {
+    startHall("0.2,0.2,0.2");
+    // The shadow of the light at 10 crosses the one at 14, whichever comes first and casts shadows.
+    struct Case {
+        float shadowingSize;
+        bool otherCasts;
+        bool otherFirst;
+    };
+    for (const auto& [shadowingSize, otherCasts, otherFirst] :
+         {Case{4, false, false}, Case{4, true, false}, Case{1.5f, false, false}, Case{4, false, true}}) {
+        LightGameObject* other = otherFirst ? addLight({14, 4.5f}, 2, {{"castShadows", otherCasts}}) : nullptr;
+        LightGameObject* shadowing = addLight({10, 4.5f}, shadowingSize);
+        if (!other) other = addLight({14, 4.5f}, 2, {{"castShadows", otherCasts}});
+        const int underBoth = lightAt({13, 4.5f});
+        objects().removeGameObject(shadowing);
+        const int alone = lightAt({13, 4.5f});
+        EXPECT_GT(alone, 80);
+        EXPECT_NEAR(underBoth, alone, 1) << shadowingSize << (otherCasts ? " casting" : "")
+                                         << (otherFirst ? " first" : "");
+        objects().removeGameObject(other);
+    }
 }
 
 TEST_F(LightingTest, ThePlayerIsSeenByNearUnblockedLights) {

@@ -69,7 +69,7 @@ void Box2dShadowEngine::removeLight(LightGameObject* light) {
 void Box2dShadowEngine::draw(const engine::Mat4& matrix) {
     if (lights.empty()) return;
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    shadowsCleared = false;  // the target holds the ambient, alpha and all
+    shadowsCleared = true;  // the target holds the ambient with an alpha of 0
     for (LightGameObject* light : lights) {
         const bool drawn = light->isLit() && light->checkVisibility(matrix);
         light->activeLensFlare(drawn);
@@ -118,8 +118,6 @@ void Box2dShadowEngine::renderSoftShadows(const engine::Mat4& matrix, const Ligh
 
     renderer->prepareToRender(matrix, penumbraTexture, false);
     painter.renderPenumbra(casters.bodies);
-    renderer->flush();
-    renderer->prepareToRender(matrix, nullptr, false);
     painter.renderUmbra(casters.bodies);
     renderer->flush();
 }

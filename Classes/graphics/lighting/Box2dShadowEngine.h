@@ -29,7 +29,8 @@ public:
     void removeLight(LightGameObject* light);
     const std::vector<LightGameObject*>& getLights() const { return lights; }
 
-    /// Adds the lights to a target that holds the ambient colour. The matrix takes level pixels to that target.
+    /// Adds the lights to a target that holds the ambient colour, with an alpha of 0. The matrix takes level pixels to
+    /// that target.
     void draw(const engine::Mat4& matrix);
     /// Only lights that cast shadows count.
     VISIBILITY_LEVELS testVisivility(const GameObject* object) const;

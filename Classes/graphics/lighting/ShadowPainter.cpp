@@ -20,6 +20,13 @@ constexpr auto k_black = [] {
     return colors;
 }();
 
+// The umbra shares the penumbra's draw call: it reads the texture's top right corner, which is wholly opaque.
+const auto k_opaqueCorner = [] {
+    std::array<b2Vec2, k_black.size()> texCoords;
+    texCoords.fill({1.0f, 0.0f});
+    return texCoords;
+}();
+
 b2Vec2 direction(const b2Vec2& from, const b2Vec2& to) {
     b2Vec2 way = to - from;
     way.Normalize();
@@ -102,14 +109,14 @@ void ShadowPainter::renderCircleShadow(const b2Vec2& centre, float radius) const
     }
     vertices[k_halfCirclePoints] = projectPoint(centre - side, light, length);
     vertices[k_halfCirclePoints + 1] = projectPoint(centre + side, light, length);
-    renderer.DrawSolidPolygonEfficient(vertices.data(), vertices.size(), k_black.data());
+    renderer.DrawTexturedPolygonEfficient(vertices.data(), vertices.size(), k_opaqueCorner.data(), k_black.data());
 }
 
 void ShadowPainter::renderLineShadow(const b2Vec2& from, const b2Vec2& to) const {
     if (!facesLight(from, to)) return;
     std::array<b2Vec2, k_maxShadowVertices> vertices;
     const int count = computeShadowPolygon(light, from, to, length, vertices);
-    renderer.DrawSolidPolygonEfficient(vertices.data(), count, k_black.data());
+    renderer.DrawTexturedPolygonEfficient(vertices.data(), count, k_opaqueCorner.data(), k_black.data());
 }
 
 void ShadowPainter::renderPolygonShadow(Outline corners) const {

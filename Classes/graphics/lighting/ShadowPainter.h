@@ -17,7 +17,8 @@ b2Vec2 projectPoint(const b2Vec2& point, const b2Vec2& light, float length);
 int computeShadowPolygon(const b2Vec2& light, const b2Vec2& a, const b2Vec2& b, float length,
                          std::span<b2Vec2, k_maxShadowVertices> vertices);
 
-/// Appends the shadows that bodies cast in one light to the renderer's open batch. Sensors cast none.
+/// Appends the shadows that bodies cast in one light to the renderer's open batch, which has the penumbra texture.
+/// Sensors cast none.
 class ShadowPainter {
 public:
     ShadowPainter(GLESRenderer& batchRenderer, const b2Vec2& lightPosition, float shadowLength)
@@ -25,7 +26,7 @@ public:
 
     /// The full shadow. It starts at the edges that face the light, so a body lies in its own.
     void renderUmbra(std::span<const b2Body* const> bodies) const;
-    /// The soft wedges on both sides of it, for a batch with the penumbra texture.
+    /// The soft wedges on both sides of it.
     void renderPenumbra(std::span<const b2Body* const> bodies) const;
 
 private:

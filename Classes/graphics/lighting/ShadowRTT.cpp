@@ -41,6 +41,7 @@ ShadowRTT::~ShadowRTT() {
 }
 
 void ShadowRTT::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform) {
-    setClearColor(Box2dShadowEngine::getInstance()->ambientColor.withAlpha(1.0f));
+    // The shadow engine gathers shadows in the alpha channel, which starts clear.
+    setClearColor(Box2dShadowEngine::getInstance()->ambientColor.withAlpha(0.0f));
     RenderTexture::visit(renderer, parentTransform);
 }
