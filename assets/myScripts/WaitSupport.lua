@@ -110,8 +110,9 @@ function bringToLife(character, looks)
     character:setAnimation(looks .. "_idle", true)
 end
 
+-- A speaker who is gone, or was never there, says nothing.
 function talk(speaker, ...)
-    if isSkipping() or not speaker:getID() then return end
+    if isSkipping() or not (speaker and speaker:getID()) then return end
     if speaker.looks then speaker:setAnimation(speaker.looks .. "_talk", true) end
     speaker:say(...)
     waitSignal("dialogBoxClosed")
@@ -119,6 +120,7 @@ function talk(speaker, ...)
 end
 
 function face(object, other)
+    if not (object and other) then return end
     local x, otherX = object:getPos(), other:getPos()
     if x and otherX then object:setFlipped(otherX < x) end
 end

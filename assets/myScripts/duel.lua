@@ -56,8 +56,11 @@ local function celebrate()
     centerAtTarget()
     activeFadeInEffect(1.5)
     for _, name in ipairs({"Sensei", "Tinkerer", "Guard"}) do
-        face(getObjectFromName(name), ninja())
-        getObjectFromName(name):showEmoticon(emotions.happiness)
+        local friend = getObjectFromName(name)
+        if friend then
+            face(friend, ninja())
+            friend:showEmoticon(emotions.happiness)
+        end
     end
     confettiEffect()
     waitSeconds(2.5)

@@ -259,6 +259,17 @@ TEST_F(ScriptingTest, ASpeakerMayDieUnderHisBoxButAClosedBoxSendsNoSignal) {
     EXPECT_EQ(timesHeard("dialogBoxClosed"), 1);
 }
 
+// A conversation's speaker may have been killed before it starts: the player's own fire reaches everyone.
+TEST_F(ScriptingTest, ASpeakerWhoIsGoneIsLeftOutOfAConversation) {
+    startWithGuard();
+    removeGuard();
+    runFrames(2);
+    EXPECT_EQ(lua("local gone = getObjectFromName('Guard') face(gone, guard) face(guard, gone) talk(gone, 'Hello') "
+                  "return 'spoken'"),
+              "spoken");
+    EXPECT_EQ(dialog(), nullptr);
+}
+
 TEST_F(ScriptingTest, ASkippedCutsceneEndsAsIfItHadBeenWatched) {
     startWithGuard(
         "function onStart() cutscene(function() talk(self, 'One') talk(self, 'Two') move(self, 20, 3, 5) "
