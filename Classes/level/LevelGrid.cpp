@@ -1,6 +1,7 @@
 #include "level/LevelGrid.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ai/pathfinding/AStarPathFinder.h"
 #include "core/GameObjectManager.h"
@@ -112,12 +113,16 @@ void LevelGrid::loadPathGraph() {
         pathFinder->computePlatformerNodes(this);
         return;
     }
-    const std::string cacheName = levels->currentLevel.substr(0, levels->currentLevel.rfind('.')) + "Path";
+    const std::string cacheName = pathCacheName(levels->currentLevel);
     if (pathFinder->loadPlatformerNodes(cacheName)) return;
     update();
     engine::logDebug("************* PlatformerNodes not saved: computing PlatformerNodes *************");
     pathFinder->computePlatformerNodes(this);
     pathFinder->savePlatformerNodes(cacheName);
+}
+
+std::string LevelGrid::pathCacheName(const std::string& level) {
+    return std::filesystem::path(level).stem().string() + "Path";
 }
 
 void LevelGrid::update() {

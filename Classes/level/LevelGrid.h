@@ -3,6 +3,7 @@
 #include <box2d/b2_collision.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -73,6 +74,10 @@ public:
     /// Null until a map is loaded.
     AStarPathFinder* getPathFinder() const { return pathFinder.get(); }
     void debugDraw(GLESRenderer* renderer, bool showAll) const;
+
+    /// The level's own name without its folders and extension, so that its path graph is found wherever the level
+    /// was named from, and no name leads out of the data folder.
+    static std::string pathCacheName(const std::string& level);
 
     static inline int s_mapWidth = 0;  // tiles
     static inline int s_mapHeight = 0;

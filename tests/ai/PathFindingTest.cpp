@@ -91,3 +91,11 @@ TEST_F(PathFinding, TheCacheReadsBackWholeAndAForeignOneIsRefused) {
         EXPECT_TRUE(finder().getPlatformerNodes().empty());
     }
 }
+
+TEST_F(PathFinding, AMapNamedWithItsFolderKeepsItsCacheUnderItsPlainName) {
+    start({.file = "rooms/test.tmx"});
+    EXPECT_FALSE(cache().empty());
+    for (const char* level : {"test.tmx", "rooms/test.tmx", "../../test.tmx", "/tmp/test.tmx"}) {
+        EXPECT_EQ(LevelGrid::pathCacheName(level), "testPath") << level;
+    }
+}

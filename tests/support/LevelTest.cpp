@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/DataFolder.h"
 #include "core/GraphicsManager.h"
 #include "core/Units.h"
 #include "engine/platform/Files.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/tilemap/MapData.h"
 #include "graphics/ShaderSprites.h"
+#include "level/LevelGrid.h"
 #include "level/LevelManager.h"
 #include "level/MainLayer.h"
 #include "level/MapObjectProfile.h"
@@ -147,8 +149,7 @@ std::vector<std::string> TestMap::arena() {
 void LevelTest::writeMap(const TestMap& map) {
     writeAsset(map.file, MapPrinter(map).print());
     // The path graph of an earlier map of this name would be taken for this one's.
-    const std::string stem = map.file.substr(0, map.file.rfind('.'));
-    std::remove(concat(engine::files::getWritablePath(), "brassquallData/", stem, "Path.xml").c_str());
+    std::remove(concat(dataFolder(), LevelGrid::pathCacheName(map.file), ".xml").c_str());
 }
 
 void LevelTest::start(const TestMap& map) {
