@@ -6,6 +6,7 @@
 #include "core/Component.h"
 #include "core/ContactCallbacksInterface.h"
 #include "core/ObjectSet.h"
+#include "core/Sound.h"
 #include "physics/Contacts.h"
 #include "physics/Queries.h"
 
@@ -229,7 +230,7 @@ public:
 
     std::string getSound(std::string_view key) const;
     void playProfileSound(std::string_view key) const;
-    void playProfileSoundNearTarget(std::string_view key, float distanceSquared) const;
+    void playProfileSoundNearTarget(std::string_view key, float distanceSquared = k_earshotSquared) const;
 
     void setTeleporterDst(Teleporter* teleporter);
     Teleporter* getTeleporterDst() const;

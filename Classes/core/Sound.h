@@ -13,8 +13,11 @@ void playSound(const std::string& file);
 /// The same, for a caller that may cut it short: the id for engine::audio::stopEffect, or k_noSound.
 unsigned startSound(const std::string& file);
 
+/// How near the enemies' target must be to hear an effect of the level, unless the effect says otherwise.
+constexpr float k_earshotSquared = 100.0f;  // square metres
+
 /// The same, but only while the enemies' target is closer to the position than that (square metres).
-void playSoundNearTarget(const std::string& file, const b2Vec2& position, float distanceSquared);
+void playSoundNearTarget(const std::string& file, const b2Vec2& position, float distanceSquared = k_earshotSquared);
 
 /// A looping effect that ends with its holder.
 class LoopingSound : NonCopiable {

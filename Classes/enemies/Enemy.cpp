@@ -12,7 +12,6 @@
 #include "world/explosions/ExplosionManager.h"
 
 namespace {
-constexpr float k_earshotSquared = 100.0f;
 constexpr float k_minFacingSpeed = 0.1f;  // m/s
 
 constexpr float k_rifleLength = 0.5f;  // metres
@@ -33,7 +32,7 @@ void Enemy::onDestroyed() {
     auto* view = getComponent<Components::ExploitableRenderComponent>();
     if (!view) return;
     view->explode(explodesWhenDestroyed);
-    if (explodesWhenDestroyed) playProfileSoundNearTarget("explosion", k_earshotSquared);
+    if (explodesWhenDestroyed) playProfileSoundNearTarget("explosion");
 }
 
 std::string Enemy::getStateName() const {
@@ -72,7 +71,7 @@ Ammo* Enemy::takeProjectile(const std::string& projectileName) {
 }
 
 void Enemy::showCannonFire() const {
-    playProfileSoundNearTarget("shoot", k_earshotSquared);
+    playProfileSoundNearTarget("shoot");
     createLightFlash(getWorldPos());
 }
 

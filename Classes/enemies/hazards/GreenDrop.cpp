@@ -7,7 +7,7 @@
 
 namespace {
 constexpr float k_hangDepth = 1.5f;  // radii below the top of its tile
-constexpr float k_earshotSquared = 70.0f;
+constexpr float k_dripEarshotSquared = 70.0f;
 }  // namespace
 
 GreenDrop::GreenDrop(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world)
@@ -44,5 +44,5 @@ void GreenDrop::BeginContact(b2Contact* contact) {
     if (GameObject* victim = otherObject(contact)) victim->hurt(damage, this);
     falling = false;
     sendMessage(MESSAGE_IDLE);
-    playProfileSoundNearTarget("greenDropSound", k_earshotSquared);
+    playProfileSoundNearTarget("greenDropSound", k_dripEarshotSquared);
 }

@@ -12,7 +12,6 @@ namespace {
 constexpr float k_minHeight = 0.05f;  // metres
 constexpr float k_addedDamping = 0.5f;
 constexpr float k_splashPerMomentum = 5.0f;
-constexpr float k_earshotSquared = 100.0f;
 }  // namespace
 
 Fluid::Fluid(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world)
@@ -125,7 +124,7 @@ void Fluid::BeginContact(b2Contact* contact) {
 
 void Fluid::welcome(b2Body* body, const b2Vec2& point) {
     splash(point, -std::abs(body->GetLinearVelocity().y) * k_splashPerMomentum * body->GetMass());
-    playSoundNearTarget("WaterSplash.mp3", getWorldPos(), k_earshotSquared);
+    playSoundNearTarget("WaterSplash.mp3", getWorldPos());
     body->SetLinearDamping(body->GetLinearDamping() + k_addedDamping);
     if (GameObject* object = ownerOf(body)) object->onEnterFluid(this);
 }

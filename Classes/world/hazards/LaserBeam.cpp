@@ -14,7 +14,6 @@ constexpr float k_thickness = 15.0f;  // points
 constexpr engine::Color4F k_color{0.25f, 1.0f, 0.25f};
 constexpr float k_maxTurnRate = 2 * b2_pi;  // radians a second
 constexpr float k_humInterval = 0.3f;       // seconds
-constexpr float k_earshotSquared = 100.0f;
 }  // namespace
 
 LaserBeam::LaserBeam(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world)
@@ -78,7 +77,7 @@ void LaserBeam::runCycle(float dt) {
 void LaserBeam::hum(float dt) {
     soundCooldown -= dt;
     if (soundCooldown > 0.0f) return;
-    playProfileSoundNearTarget("LaserBeamSound", k_earshotSquared);
+    playProfileSoundNearTarget("LaserBeamSound");
     soundCooldown = k_humInterval;
 }
 

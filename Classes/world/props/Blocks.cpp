@@ -7,7 +7,6 @@
 #include "views/SpriteRenderer.h"
 
 namespace {
-constexpr float k_earshotSquared = 100.0f;
 constexpr float k_stoneDensity = 100.0f;
 constexpr int k_stoneZ = 3;
 }  // namespace
@@ -23,7 +22,7 @@ DestructibleBrick::DestructibleBrick(const Profile* profile, const b2Vec2& posit
 void DestructibleBrick::onDestroyed() {
     GameObject::onDestroyed();
     if (renderer) renderer->explode(true);
-    playProfileSoundNearTarget("explosion", k_earshotSquared);
+    playProfileSoundNearTarget("explosion");
 }
 
 StoneBlock::StoneBlock(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world)

@@ -18,7 +18,6 @@ constexpr float k_friction = 0.9f;
 constexpr float k_reach = 0.75f;       // of its side
 constexpr float k_throwForce = 40.0f;  // newtons, for one step
 constexpr float k_tossForce = 25.0f;
-constexpr float k_earshotSquared = 100.0f;
 }  // namespace
 
 Crate::Crate(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world)
@@ -127,5 +126,5 @@ bool Crate::hurt(float amount, GameObject* attacker) {
 void Crate::onDestroyed() {
     ActionableGameObject::onDestroyed();
     if (renderer) renderer->explode(true);
-    playProfileSoundNearTarget("explosion", k_earshotSquared);
+    playProfileSoundNearTarget("explosion");
 }
