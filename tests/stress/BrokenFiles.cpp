@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Runtime.h"
 #include "engine/scene/Stage.h"
+#include "level/LevelGrid.h"
 #include "level/LevelManager.h"
 #include "tests/stress/Damage.h"
 #include "tests/stress/Monkey.h"
@@ -60,7 +61,7 @@ std::vector<std::string> filesOf(Kind kind, const std::string& map) {
         case Kind::SavedGame: return {k_slot + "game.xml"};
         case Kind::SavedLevel: return {k_slot + map + ".xml"};
         case Kind::Chapters: return {"data/brassquallData/levels.plist"};
-        case Kind::PathCache: return {"data/brassquallData/" + fs::path(map).stem().string() + "Path.xml"};
+        case Kind::PathCache: return {"data/brassquallData/" + LevelGrid::pathCacheName(map) + ".xml"};
         case Kind::Options: return {"data/options.plist"};
         case Kind::Map: return {"assets/levels/" + map};
         case Kind::Tileset: return assetsUsedBy(map, "levels", {});
