@@ -51,9 +51,6 @@ SpriteMesh SpriteMesh::trace(const Image& image, float alphaThreshold) {
         const int right = image.width * (strip + 1) / k_traceStrips;
         const auto [top, bottom] = visibleRows(image, left, right, alphaThreshold);
         if (left == right || top == bottom) continue;
-
-        for (int corner : {0, 1, 2, 2, 1, 3})
-            mesh.indices.push_back(static_cast<GLushort>(mesh.points.size() + corner));
         for (float y : {bottom, top}) {
             for (float x : {left, right}) mesh.points.push_back({x / image.width, 1.0f - y / image.height});
         }
@@ -64,8 +61,6 @@ SpriteMesh SpriteMesh::trace(const Image& image, float alphaThreshold) {
 SpriteMesh SpriteMesh::covering(std::span<const Rect> parts) {
     SpriteMesh mesh;
     for (const Rect& part : parts) {
-        for (int corner : {0, 1, 2, 2, 1, 3})
-            mesh.indices.push_back(static_cast<GLushort>(mesh.points.size() + corner));
         for (float y : {part.minY(), part.maxY()}) {
             for (float x : {part.minX(), part.maxX()}) mesh.points.push_back({x, y});
         }
@@ -121,10 +116,13 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform) {
     const Quad quad = getQuad();
     if (!mesh) return renderer.addQuad(getPaint(), quad, transform);
 
-    std::vector<Vertex> vertices;
-    vertices.reserve(mesh->points.size());
-    for (Vec2 point : mesh->points) vertices.push_back(vertexWithin(quad, point, flippedX, flippedY));
-    renderer.addTriangles(getPaint(), vertices, mesh->indices, transform);
+    const Paint paint = getPaint();
+    for (std::size_t first = 0; first + 3 < mesh->points.size(); first += 4) {
+        Quad part;
+        for (std::size_t corner = 0; corner < part.size(); ++corner)
+            part[corner] = vertexWithin(quad, mesh->points[first + corner], flippedX, flippedY);
+        renderer.addQuad(paint, part, transform);
+    }
 }
 
 }

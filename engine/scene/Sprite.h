@@ -11,10 +11,10 @@
 
 namespace engine {
 
-/// Triangles that cover the visible part of a picture, in fractions of its size from the lower left.
+/// Upright quads that cover the visible part of a picture: four corners each, in the order of Quad, in fractions of
+/// its size from the lower left.
 struct SpriteMesh {
     std::vector<Vec2> points;
-    std::vector<GLushort> indices;
 
     /// Covers the pixels whose alpha (0 to 1) exceeds the threshold, so that a mostly empty picture fills few.
     static SpriteMesh trace(const std::string& file, float alphaThreshold);
