@@ -27,6 +27,18 @@ private:
     bool writesCover;
 };
 
+/// Where the layer starts to draw: it paints over the cover and switches the depth test off, so what follows is
+/// queued whole.
+class CoverEnd : public DepthTestingNode {
+public:
+    CoverEnd() : DepthTestingNode(false, GL_LESS) {}
+
+    void draw(engine::Renderer& renderer, const engine::Mat4& transform) override {
+        renderer.endCover();
+        DepthTestingNode::draw(renderer, transform);
+    }
+};
+
 }
 
 TerrainOcclusion::TerrainOcclusion(engine::TileLayer* terrain)
@@ -35,7 +47,7 @@ TerrainOcclusion::TerrainOcclusion(engine::TileLayer* terrain)
       coverWriting(engine::make<DepthStep>(true)),
       hiddenTesting(engine::make<DepthStep>(false)) {
     terrain->findOpaqueTiles();
-    terrain->addChild(DepthTestingNode::create(false, GL_LESS), k_switchOffZ);
+    terrain->addChild(engine::make<CoverEnd>(), k_switchOffZ);
 }
 
 void TerrainOcclusion::draw(engine::Renderer& renderer, const engine::Mat4& transform) {
@@ -47,6 +59,7 @@ void TerrainOcclusion::draw(engine::Renderer& renderer, const engine::Mat4& tran
     renderer.addCustom(*coverWriting, transform);
     renderer.addQuads({nullptr, cover, engine::k_blendOff, getGlobalZOrder()}, quads, *layerTransform);
     renderer.addCustom(*hiddenTesting, transform);
+    renderer.beginCover(quads, *layerTransform);
 }
 
 // Multiplied from the top down, as the visit does, so that the quads' corners come out as the very numbers of the

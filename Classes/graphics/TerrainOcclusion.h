@@ -13,6 +13,7 @@ class TileLayer;
 /// Spares the rasteriser the pixels that a tile layer, drawn later in the same pass, will paint over. Where the
 /// layer's wholly opaque tiles stand, it writes the depth buffer alone, and it leaves the depth test on for what is
 /// drawn after it, so that those pixels are never shaded; the layer switches the test off as it starts to draw.
+/// Until then, what is queued is also kept out of the rasteriser's tiles that the cover hides wholly.
 /// It stands at its parent's origin, before the hidden drawing, in a render texture with a depth buffer; the layer is
 /// a descendant of the same parent.
 class TerrainOcclusion : public engine::Node {

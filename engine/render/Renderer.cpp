@@ -25,6 +25,12 @@ Vertex transformed(Vertex vertex, const Mat4& transform) {
     vertex.position = transformPoint(transform, vertex.position);
     return vertex;
 }
+
+Quad placedQuad(const Quad& quad, const Mat4& transform) {
+    Quad placed;
+    std::ranges::transform(quad, placed.begin(), [&](const Vertex& corner) { return transformed(corner, transform); });
+    return placed;
+}
 }
 
 Quad makeQuad(const Rect& rect, const Rect& uv, Color4 color) {
@@ -61,10 +67,17 @@ Vertex* Renderer::append(const Paint& paint, std::size_t vertexCount, std::span<
 }
 
 void Renderer::addQuad(const Paint& paint, const Quad& quad, const Mat4& transform) {
-    Quad placed = quad;
-    for (Vertex& corner : placed) corner.position = transformPoint(transform, corner.position);
+    const Quad placed = placedQuad(quad, transform);
     if (isOutside(placed, getView())) return;
-    std::ranges::copy(placed, append(paint, placed.size(), k_quadCorners));
+    const HiddenTiles& hidden = currentPass().hidden;
+    if (hidden.empty()) return appendQuad(paint, placed);
+    pieces.clear();
+    hidden.cut(placed, pieces);
+    for (const Quad& piece : pieces) appendQuad(paint, piece);
+}
+
+void Renderer::appendQuad(const Paint& paint, const Quad& quad) {
+    std::ranges::copy(quad, append(paint, quad.size(), k_quadCorners));
 }
 
 void Renderer::addQuads(const Paint& paint, std::span<const Quad> quads, const Mat4& transform) {
@@ -84,6 +97,18 @@ void Renderer::addCustom(Node& node, const Mat4& transform) {
                              .customNode = &node,
                              .customTransform = static_cast<int>(pass.customTransforms.size())});
     pass.customTransforms.push_back(transform);
+}
+
+void Renderer::beginCover(std::span<const Quad> quads, const Mat4& transform) {
+    std::vector<Quad> placed;
+    placed.reserve(quads.size());
+    for (const Quad& quad : quads) placed.push_back(placedQuad(quad, transform));
+    Pass& pass = currentPass();
+    pass.hidden = HiddenTiles(placed, pass.target.view, pass.target.pixelSize);
+}
+
+void Renderer::endCover() {
+    currentPass().hidden = {};
 }
 
 void Renderer::beginPass(const RenderTarget& target) {
@@ -113,6 +138,7 @@ void Renderer::endPass() {
     pass.vertices.clear();
     pass.indices.clear();
     pass.customTransforms.clear();
+    pass.hidden = {};
     // A pass that is still being queued binds its target when it is drawn.
     if (--depth > 0 && currentPass().drawing) bindTarget(currentPass().target);
 }

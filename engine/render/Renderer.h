@@ -8,20 +8,13 @@
 #include "engine/base/Matrix.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Gl.h"
+#include "engine/render/HiddenTiles.h"
+#include "engine/render/Quad.h"
 
 namespace engine {
 
 class Material;
 class Node;
-
-struct Vertex {
-    Vec2 position;
-    Vec2 texCoord;
-    Color4 color;
-};
-
-/// Bottom left, bottom right, top left, top right.
-using Quad = std::array<Vertex, 4>;
 
 /// An upright quad. `uv` has its origin at the picture's top left.
 Quad makeQuad(const Rect& rect, const Rect& uv, Color4 color);
@@ -57,6 +50,10 @@ public:
                       const Mat4& transform);
     /// Has node.onDraw(transform) called at this place in the queue.
     void addCustom(Node& node, const Mat4& transform);
+    /// Until endCover or the pass's end, all that is queued is drawn behind these quads, which do not overlap, and
+    /// the depth test hides it there: quads queued meanwhile are left out of the tiles that the cover hides wholly.
+    void beginCover(std::span<const Quad> quads, const Mat4& transform);
+    void endCover();
 
     void beginPass(const RenderTarget& target);
     void endPass();
@@ -89,6 +86,7 @@ private:
         std::vector<Vertex> vertices;   // in world points
         std::vector<GLushort> indices;  // three to a triangle
         std::vector<Mat4> customTransforms;
+        HiddenTiles hidden;
         bool drawing = false;  // its commands are running, so its target is bound
     };
 
@@ -98,6 +96,7 @@ private:
     void bindTarget(const RenderTarget& target) const;
     void clearTarget(const RenderTarget& target) const;
     void upload(const Pass& pass);
+    void appendQuad(const Paint& paint, const Quad& quad);
     void drawGeometry(const Pass& pass, const Command& command);
 
     static constexpr int k_maxNesting = 8;
@@ -111,6 +110,7 @@ private:
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     const Pass* uploaded = nullptr;  // whose geometry the buffers hold: a custom command may draw a pass of its own
+    std::vector<Quad> pieces;        // of a quad cut around hidden tiles
 };
 
 Renderer& renderer();
