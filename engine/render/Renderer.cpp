@@ -13,6 +13,9 @@ namespace {
 constexpr std::array<GLushort, 6> k_quadCorners{0, 1, 2, 2, 1, 3};
 // What the indices of one command can reach.
 constexpr std::size_t k_maxCommandVertices = std::size_t{1} << 16;
+// Further than any level reaches, in points.
+constexpr float k_far = 1e7f;
+constexpr Rect k_everywhere{{-k_far, -k_far}, {2.0f * k_far, 2.0f * k_far}};
 
 bool isOutside(const Quad& quad, const Rect& view) {
     const auto& [a, b, c, d] = quad;
@@ -210,6 +213,7 @@ void Renderer::releaseBuffers() {
 }
 
 const Rect& Renderer::getView() const {
+    if (!culling) return k_everywhere;
     return passes[std::max(depth - 1, 0)].target.view;
 }
 

@@ -63,6 +63,10 @@ public:
 
     /// Off, every command still runs but hardly a pixel is filled: for long runs that nobody watches.
     void setRasterizing(bool on) { rasterizing = on; }
+    bool isRasterizing() const { return rasterizing; }
+    /// Off, the view reaches everywhere, so that nothing is left out for lying outside it.
+    void setCulling(bool on) { culling = on; }
+    bool isCulling() const { return culling; }
     void countDrawCall(int vertexCount);
     void resetStatistics();
     /// Deletes its buffers, for the end of the GL context that holds them; the next pass makes new ones.
@@ -106,6 +110,7 @@ private:
     int drawCalls = 0;
     int drawnVertices = 0;
     bool rasterizing = true;
+    bool culling = true;
     // The geometry of one pass, handed to the driver once rather than once a command.
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;

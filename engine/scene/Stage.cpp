@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 constexpr Color4F k_screenClearColor{0.0f, 0.0f, 0.0f, 1.0f};
+// Some GL state lasts from one frame into the next, and the driver's programs depend on it: the second starts from
+// what the first left, as every frame of play does.
+constexpr int k_unseenFrames = 2;
 
 FadeTransition* asFade(Scene* scene) {
     return dynamic_cast<FadeTransition*>(scene);
@@ -117,11 +120,25 @@ void Stage::update(float dt) {
 
 void Stage::draw() {
     renderer().resetStatistics();
+    drawScene(running);
+    drainAutoreleased();
+}
+
+void Stage::drawUnseen(Scene* scene) {
+    const bool rasterizing = renderer().isRasterizing();
+    renderer().setRasterizing(false);
+    renderer().setCulling(false);
+    for (int frame = 0; frame < k_unseenFrames; ++frame) drawScene(scene);
+    renderer().setCulling(true);
+    renderer().setRasterizing(rasterizing);
+    renderer().resetStatistics();
+}
+
+void Stage::drawScene(Scene* scene) {
     const std::array pixels{static_cast<int>(frameSize.width), static_cast<int>(frameSize.height)};
     renderer().beginPass({0, pixels, getVisibleRect(), k_screenClearColor});
-    if (running) running->visit(renderer(), k_identity);
+    if (scene) scene->visit(renderer(), k_identity);
     renderer().endPass();
-    drainAutoreleased();
 }
 
 void Stage::removeAllScenes() {

@@ -50,12 +50,17 @@ public:
     void quit() { quitting = true; }
     bool isQuitting() const { return quitting; }
 
+    /// Draws all of a scene that is not shown yet, in view or not, leaving the screen's pixels alone: the GL driver
+    /// then prepares its programs for the states that the scene draws in now, not in the middle of play.
+    void drawUnseen(Scene* scene);
+
     // For the runtime.
     void update(float dt);
     void draw();
     void removeAllScenes();
 
 private:
+    void drawScene(Scene* scene);
     void finishTransition();
     void switchScene();
     bool isOnStack(const Scene* scene) const;

@@ -1,3 +1,5 @@
+#include "engine/base/Random.h"
+#include "engine/scene/Stage.h"
 #include "level/LevelManager.h"
 #include "physics/BodyBuilder.h"
 #include "player/Character.h"
@@ -123,6 +125,24 @@ TEST_F(FluidTest, FluidsOfAnyWidthAreDrawnAndHideWhenDisabled) {
             fluid->setEnable(false);
             EXPECT_EQ(pixelAt(screenPoint(place)), dry) << type << width;
         }
+    }
+}
+
+// The level is drawn once unseen as it loads, which must not stir the fluids: play would differ by its random numbers.
+TEST_F(FluidTest, DrawingTheLevelUnseenLeavesTheWavesAndTheRandomNumbersAlone) {
+    const auto waves = [this] {
+        return pool().getComponent<Components::FluidRenderer>()->getNode()->getLayers().back().getHeights();
+    };
+    for (const char* type : {"Water", "Lava"}) {
+        startWith(type);
+        runFrames(1);
+        const std::vector<float> before = waves();
+        engine::random::seed(1);
+        engine::stage().drawUnseen(engine::stage().getRunningScene());
+        const long drawn = engine::random::next();
+        engine::random::seed(1);
+        EXPECT_EQ(drawn, engine::random::next()) << type;
+        EXPECT_EQ(waves(), before) << type;
     }
 }
 

@@ -56,5 +56,8 @@ void LoadingScene::update(float) {
     animations::purgeUnused();
     frames::purgeUnused();
     audio::purgeEffects();
-    gui::fadeToScene(MainLayer::scene(levelName, spawnPointName, keepPosition, position));
+    engine::Scene* level = MainLayer::scene(levelName, spawnPointName, keepPosition, position);
+    // Behind the loading screen, not in the level's first frames.
+    stage().drawUnseen(level);
+    gui::fadeToScene(level);
 }

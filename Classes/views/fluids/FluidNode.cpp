@@ -78,17 +78,23 @@ bool FluidNode::checkVisibility(const Rect& bounds, const Rect& view, const Mat4
 
 void FluidNode::draw(engine::Renderer& renderer, const Mat4& transform) {
     const Rect bounds = getBounds();
-    onScreen = checkVisibility(bounds, renderer.getView(), transform);
-    if (!onScreen) return;
+    // A draw of the whole level, ahead of showing it, leaves the surface and the random numbers as they were.
+    const bool seen = renderer.isCulling();
+    if (seen) onScreen = checkVisibility(bounds, renderer.getView(), transform);
+    if (seen && !onScreen) return;
 
     customDraw(bounds);
-    for (HeightField& layer : layers) {
-        const float place = engine::random::fraction();
-        layer.makeSplash(place, engine::random::range(-k_ambientSplash, k_ambientSplash));
-    }
+    if (seen) makeAmbientSplashes();
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
         buildStrip(bounds, layer);
         renderer.addTriangles(strips[layer].paint, vertices, indices, transform);
+    }
+}
+
+void FluidNode::makeAmbientSplashes() {
+    for (HeightField& layer : layers) {
+        const float place = engine::random::fraction();
+        layer.makeSplash(place, engine::random::range(-k_ambientSplash, k_ambientSplash));
     }
 }
 

@@ -44,6 +44,8 @@ protected:
 
 private:
     bool checkVisibility(const engine::Rect& bounds, const engine::Rect& view, const engine::Mat4& transform) const;
+    /// The small random stir that keeps a shown surface alive.
+    void makeAmbientSplashes();
     float surfaceAt(const engine::Rect& bounds, std::size_t layer, std::size_t column) const;
     void buildStrip(const engine::Rect& bounds, std::size_t layer);
 

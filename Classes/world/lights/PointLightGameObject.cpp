@@ -1,6 +1,7 @@
 #include "world/lights/PointLightGameObject.h"
 
 #include "core/Units.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "graphics/lighting/ShadowRTT.h"
 
@@ -12,5 +13,5 @@ void PointLightGameObject::renderLight(GLESRenderer* renderer) {
 bool PointLightGameObject::checkVisibility(const engine::Mat4& matrix) const {
     const engine::Rect lit{toPixels(getAABB().lowerBound), engine::Size{2.0f, 2.0f} * toPixels(size)};
     const engine::Rect lightMap{{}, engine::stage().getVisibleSize() * ShadowRTT::k_scale};
-    return engine::transformRect(matrix, lit).intersects(lightMap);
+    return engine::transformRect(matrix, lit).intersects(lightMap) || !engine::renderer().isCulling();
 }
