@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
+#include "engine/scene/Specimens.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ ParticleEmitter::ParticleEmitter(const EmitterSettings& initialSettings) : setti
 
 void ParticleEmitter::preload(const std::string& file) {
     const std::string& picture = EmitterSettings::load(file).texture;
-    if (!picture.empty()) textures::get(picture);
+    if (!picture.empty()) specimens::add(textures::get(picture));
 }
 
 void ParticleEmitter::reset() {

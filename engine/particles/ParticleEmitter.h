@@ -28,7 +28,7 @@ public:
     static ParticleEmitter* create(const EmitterSettings& settings) { return make<ParticleEmitter>(settings); }
     explicit ParticleEmitter(const EmitterSettings& initialSettings);
 
-    /// Reads a particle file and its picture ahead of their first use.
+    /// Reads a particle file and its picture ahead of their first use, and asks for a specimen of its paint.
     static void preload(const std::string& file);
 
     /// Drops the live particles and emits from the start again.

@@ -1,15 +1,23 @@
 #include "GUI/scenes/LoadingScene.h"
 
+#include <limits>
+
 #include "GUI/Widgets.h"
 #include "app/GameOptions.h"
 #include "core/FadeMusicManager.h"
+#include "core/GraphicsManager.h"
 #include "core/InputManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Specimens.h"
 #include "level/LevelManager.h"
 #include "level/MainLayer.h"
 
 using namespace engine;
+
+namespace {
+constexpr int k_behindEverything = std::numeric_limits<int>::min();
+}
 
 void LoadingScene::loadLevel(const std::string& levelName, bool campaign, const std::string& spawnPointName,
                              bool keepPosition, const b2Vec2& position, bool fade) {
@@ -51,13 +59,17 @@ void LoadingScene::update(float) {
     if (!LoadingTransitionFade::s_destroyed) return;
     unscheduleUpdate();
     InputManager::getInstance()->reset();
+    specimens::clear();
     files::purgeLookupCache();
     textures::purgeUnused();
     animations::purgeUnused();
     frames::purgeUnused();
     audio::purgeEffects();
     engine::Scene* level = MainLayer::scene(levelName, spawnPointName, keepPosition, position);
-    // Behind the loading screen, not in the level's first frames.
-    stage().drawUnseen(level);
+    // Behind the loading screen, not in the level's first frames. What it has loaded for its fights is drawn too,
+    // where effects appear: behind the terrain, which tests depth there, among the objects, and on the screen.
+    Node* tiles = GraphicsManager::getInstance()->getTilesNode();
+    Node* screen = GraphicsManager::getInstance()->getMainLayer();
+    specimens::drawAt({{tiles, k_behindEverything}, {tiles, 0}, {screen, 0}}, [level] { stage().drawUnseen(level); });
     gui::fadeToScene(level);
 }

@@ -7,6 +7,7 @@
 #include "core/Units.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Specimens.h"
 #include "engine/scene/Stage.h"
 #include "graphics/ShaderSprites.h"
 #include "world/lights/LightGameObject.h"
@@ -27,6 +28,10 @@ LaserRenderer::LaserRenderer()
       overlayTexture(textures::get("gameObjects/laser/middleOverlay.png")),
       flare(Sprite::createWithFrame("magic2.png")) {
     flare->setBlend({GL_ONE, GL_ONE});
+    // Drawn only while the beam fires.
+    specimens::add(beamTexture, k_blendAdditive);
+    specimens::add(overlayTexture, k_blendAdditive);
+    specimens::add(flare->getTexture(), flare->getBlend());
 }
 
 void LaserRenderer::setBeam(Vec2 start, Vec2 end, float halfWidth, Color4F color) {

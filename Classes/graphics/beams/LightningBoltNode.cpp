@@ -1,6 +1,7 @@
 #include "graphics/beams/LightningBoltNode.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Specimens.h"
 
 using namespace engine;
 
@@ -69,8 +70,7 @@ LightningBoltNode::LightningBoltNode(bool loop, float meshWidth, float flashDura
 }
 
 void LightningBoltNode::preload() {
-    textures::get(k_picture);
-    boltProgram();
+    specimens::add(textures::get(k_picture), k_blendAdditive, Material::create(boltProgram()));
 }
 
 void LightningBoltNode::init(Vec2 from, Vec2 to) {

@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/Specimens.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "graphics/beams/LightningBoltNode.h"
@@ -106,6 +107,7 @@ Vec2 randomScreenPoint() {
 
 void preloadEffects() {
     frames::addAtlas(k_atlas);
+    specimens::add(frames::get(k_sparks.frameName(0))->getTexture(), k_blendAdditive);
     audio::preloadEffect(k_thud);
     LightningBoltNode::preload();
     for (const char* file :

@@ -8,6 +8,7 @@
 #include "core/Units.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Specimens.h"
 #include "graphics/effects/Effects.h"
 #include "graphics/weather/WeatherSystem.h"
 #include "player/Character.h"
@@ -105,6 +106,7 @@ CharacterRenderer::CharacterRenderer(Character* player, const Profile* profile)
 
     flash->set("u_color", k_flashColor);
     flash->set("u_gtime", k_flashPeriod);
+    engine::specimens::add(sprite->getTexture(), sprite->getBlend(), flash);
     respawn();
     showMovement(MESSAGE_IDLE);
 }
