@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/GridNode.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/scene/Specimens.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/GameTest.h"
 
@@ -150,6 +151,26 @@ TEST_F(Drawing, NeighboursWithOnePaintShareADrawCall) {
     }
     runFrames(1);
     EXPECT_EQ(renderer().getDrawCalls(), 3);
+}
+
+TEST_F(Drawing, SpecimensOfEachPaintAreDrawnAtEachPlaceOnceAndLeaveNothingBehind) {
+    Texture* texture = make<Texture>(Image{1, 1, {k_opaqueRed}});
+    Node* front = Node::create();
+    root->addChild(front);
+    specimens::add(texture);
+    specimens::add(texture);
+    specimens::add(texture, k_blendAdditive);
+    specimens::add(nullptr);
+    bool drawn = false;
+    specimens::drawAt({{root, -1}, {front, 0}, {nullptr, 0}}, [&] {
+        drawn = true;
+        EXPECT_EQ(root->getChildren().size(), 3u);
+        EXPECT_EQ(front->getChildren().size(), 2u);
+    });
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(root->getChildren().size(), 1u);
+    EXPECT_TRUE(front->getChildren().empty());
+    specimens::drawAt({{front, 0}}, [&] { EXPECT_TRUE(front->getChildren().empty()); });
 }
 
 TEST_F(Drawing, APassOfMoreVerticesThanAnIndexReachesDrawsThemAll) {
