@@ -3,6 +3,7 @@
 #include "GUI/hud/HudLayer.h"
 #include "core/GraphicsManager.h"
 #include "core/Units.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
 #include "graphics/effects/FireFly.h"
 #include "level/MainLayer.h"
@@ -54,6 +55,17 @@ TEST_F(EffectsTest, OneShotEffectsShowAndThenLeaveNothingBehind) {
     }
     createMessage("");
     EXPECT_EQ(nodeCount(), before);
+}
+
+TEST_F(EffectsTest, ALevelWithABrokenEffectsAtlasStartsAndPlaysItsEffectsBlank) {
+    writeAsset("textures/effects/effects.plist", "not a property list");
+    start();
+    createSparks(b2Vec2(7, 2.5f));
+    runSeconds(0.5f);
+    EXPECT_TRUE(GraphicsManager::getInstance()->getMainLayer()->isRunning());
+    const std::vector<std::string> errors = engine::takeLoggedErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "effects/effects.plist is not a property list");
 }
 
 TEST_F(EffectsTest, LastingEffectsStay) {

@@ -107,7 +107,9 @@ Vec2 randomScreenPoint() {
 
 void preloadEffects() {
     frames::addAtlas(k_atlas);
-    specimens::add(frames::get(k_sparks.frameName(0))->getTexture(), k_blendAdditive);
+    // A broken atlas has logged its error; the effects then show nothing rather than fail.
+    if (const SpriteFrame* sparks = frames::get(k_sparks.frameName(0)))
+        specimens::add(sparks->getTexture(), k_blendAdditive);
     audio::preloadEffect(k_thud);
     LightningBoltNode::preload();
     for (const char* file :
