@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Weak.h"
 
+class FluidRTT;
 class GLESRenderer;
 class GodRayEffect;
 class HudLayer;
@@ -43,8 +44,8 @@ public:
     void setMainRenderTexture(engine::Weak<engine::RenderTexture> texture) { mainRenderTexture = texture; }
     engine::RenderTexture* getShadowRenderTexture() const { return shadowRenderTexture; }
     void setShadowRenderTexture(engine::Weak<engine::RenderTexture> texture) { shadowRenderTexture = texture; }
-    engine::RenderTexture* getFluidRenderTexture() const { return fluidRenderTexture; }
-    void setFluidRenderTexture(engine::Weak<engine::RenderTexture> texture) { fluidRenderTexture = texture; }
+    FluidRTT* getFluidRenderTexture() const { return fluidRenderTexture; }
+    void setFluidRenderTexture(engine::Weak<FluidRTT> texture) { fluidRenderTexture = texture; }
 
     /// The full-screen sprite that shows the main render texture.
     engine::Sprite* getMainSprite() const { return mainSprite; }
@@ -87,7 +88,7 @@ private:
     engine::Weak<engine::Node> foregroundLayer;
     engine::Weak<engine::RenderTexture> mainRenderTexture;
     engine::Weak<engine::RenderTexture> shadowRenderTexture;
-    engine::Weak<engine::RenderTexture> fluidRenderTexture;
+    engine::Weak<FluidRTT> fluidRenderTexture;
     engine::Weak<engine::Sprite> mainSprite;
     engine::Ref<engine::Node> fadeLayer;
     GodRayEffect* godRaysEffect = nullptr;

@@ -9,14 +9,13 @@ class ParticleManagerTest : public LevelTest {
 protected:
     ParticleManagerObject& particles() { return *objects().getParticleObject(); }
 
+    FluidRTT& liquids() { return *GraphicsManager::getInstance()->getFluidRenderTexture(); }
     int coveredTexels() {
-        const engine::Image image = GraphicsManager::getInstance()->getFluidRenderTexture()->readPixels();
+        const engine::Image image = liquids().readPixels();
         return std::ranges::count_if(image.pixels, [](engine::Color4 texel) { return texel.a > 0; });
     }
     /// The screen leaves the liquids' picture unread while this is false.
-    bool liquidsShow() {
-        return !dynamic_cast<const FluidRTT&>(*GraphicsManager::getInstance()->getFluidRenderTexture()).isEmpty();
-    }
+    bool liquidsShow() { return !liquids().isEmpty(); }
 };
 
 TEST_F(ParticleManagerTest, BloodComesInBurstsOfTenStainsTheFloorAndDriesUp) {
@@ -47,6 +46,19 @@ TEST_F(ParticleManagerTest, BloodComesInBurstsOfTenStainsTheFloorAndDriesUp) {
 
     runSeconds(0.3f);
     EXPECT_EQ(particles().bloodSystem.getParticleCount(), 0);
+    EXPECT_EQ(coveredTexels(), 0);
+    EXPECT_FALSE(liquidsShow());
+}
+
+// The level draws a drop of each liquid as it loads, unseen, so that the driver's code for them is ready for play.
+TEST_F(ParticleManagerTest, SpecimensOfTheLiquidsAreDrawnWhereTheScreenShowsThemAndWipedAway) {
+    start();
+    EXPECT_EQ(coveredTexels(), 0);
+    EXPECT_FALSE(liquidsShow());
+    liquids().showSpecimens(true);
+    EXPECT_GT(coveredTexels(), 0);
+    EXPECT_TRUE(liquidsShow());
+    liquids().showSpecimens(false);
     EXPECT_EQ(coveredTexels(), 0);
     EXPECT_FALSE(liquidsShow());
 }

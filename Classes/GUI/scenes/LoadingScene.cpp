@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Specimens.h"
+#include "graphics/effects/FluidRTT.h"
 #include "level/LevelManager.h"
 #include "level/MainLayer.h"
 
@@ -17,6 +18,17 @@ using namespace engine;
 
 namespace {
 constexpr int k_behindEverything = std::numeric_limits<int>::min();
+
+/// Draws the level unseen as it starts, then with a drop of each liquid, so that the liquids' pictures and the screen
+/// that lays them on the level are drawn in each of their states too.
+void drawUnseenDryAndWet(Scene* level) {
+    stage().drawUnseen(level);
+    FluidRTT* liquids = GraphicsManager::getInstance()->getFluidRenderTexture();
+    if (!liquids) return;
+    liquids->showSpecimens(true);
+    stage().drawUnseen(level);
+    liquids->showSpecimens(false);
+}
 }
 
 void LoadingScene::loadLevel(const std::string& levelName, bool campaign, const std::string& spawnPointName,
@@ -70,6 +82,6 @@ void LoadingScene::update(float) {
     // where effects appear: behind the terrain, which tests depth there, among the objects, and on the screen.
     Node* tiles = GraphicsManager::getInstance()->getTilesNode();
     Node* screen = GraphicsManager::getInstance()->getMainLayer();
-    specimens::drawAt({{tiles, k_behindEverything}, {tiles, 0}, {screen, 0}}, [level] { stage().drawUnseen(level); });
+    specimens::drawAt({{tiles, k_behindEverything}, {tiles, 0}, {screen, 0}}, [level] { drawUnseenDryAndWet(level); });
     gui::fadeToScene(level);
 }

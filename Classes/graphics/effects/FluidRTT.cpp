@@ -55,6 +55,14 @@ void FluidRTTNode::showDrops(const LiquidSystem* liquid) {
     }
 }
 
+void FluidRTTNode::showSpecimen() {
+    showDrops(nullptr);
+    if (drops.empty()) return;
+    drops.front()->setVisible(true);
+    drops.front()->setPosition(stage().getVisibleCenter());
+    shownCount = 1;
+}
+
 FluidRTT::Liquid::Liquid(Size size, PixelFormat format, int dropCount, Color4F tint, Blend blend)
     : node(FluidRTTNode::create(dropCount)), target(RenderTexture::create(size, format)), tint(tint) {
     node->setScale(k_resolution);
@@ -68,10 +76,14 @@ bool FluidRTT::Liquid::redraw(const LiquidSystem* system) {
     const bool wasEmpty = node->getShownCount() == 0;
     node->showDrops(system);
     if (wasEmpty && node->getShownCount() == 0) return false;
-    target->begin(tint);
+    draw(tint);
+    return true;
+}
+
+void FluidRTT::Liquid::draw(Color4F clearTo) {
+    target->begin(clearTo);
     target->drawNode(*node);
     target->end();
-    return true;
 }
 
 FluidRTT::FluidRTT(Size screen, PixelFormat format)
@@ -88,11 +100,25 @@ void FluidRTT::update(float /*dt*/) {
     if (!isVisible()) return;
     const bool bloodChanged = blood.redraw(particles ? &particles->bloodSystem : nullptr);
     const bool waterChanged = water.redraw(particles ? &particles->waterSystem : nullptr);
-    if (bloodChanged || waterChanged) {
-        begin(k_clear);
-        drawNode(*blood.target->getSprite());
-        drawNode(*water.target->getSprite());
-        end();
-        empty = blood.node->getShownCount() == 0 && water.node->getShownCount() == 0;
+    if (bloodChanged || waterChanged) compose();
+}
+
+void FluidRTT::showSpecimens(bool on) {
+    for (Liquid* liquid : {&blood, &water}) {
+        if (on) {
+            liquid->node->showSpecimen();
+        } else {
+            liquid->node->showDrops(nullptr);
+        }
+        liquid->draw(on ? liquid->tint : k_clear);
     }
+    compose();
+}
+
+void FluidRTT::compose() {
+    begin(k_clear);
+    drawNode(*blood.target->getSprite());
+    drawNode(*water.target->getSprite());
+    end();
+    empty = blood.node->getShownCount() == 0 && water.node->getShownCount() == 0;
 }
