@@ -103,6 +103,7 @@ void Renderer::addCustom(Node& node, const Mat4& transform) {
 }
 
 void Renderer::beginCover(std::span<const Quad> quads, const Mat4& transform) {
+    if (!culling) return;
     std::vector<Quad> placed;
     placed.reserve(quads.size());
     for (const Quad& quad : quads) placed.push_back(placedQuad(quad, transform));

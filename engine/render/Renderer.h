@@ -64,7 +64,8 @@ public:
     /// Off, every command still runs but hardly a pixel is filled: for long runs that nobody watches.
     void setRasterizing(bool on) { rasterizing = on; }
     bool isRasterizing() const { return rasterizing; }
-    /// Off, the view reaches everywhere, so that nothing is left out for lying outside it.
+    /// Off, the view reaches everywhere and no cover hides a tile, so that nothing is left out for lying outside the
+    /// view or behind the terrain.
     void setCulling(bool on) { culling = on; }
     bool isCulling() const { return culling; }
     void countDrawCall(int vertexCount);

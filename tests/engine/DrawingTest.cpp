@@ -173,6 +173,23 @@ TEST_F(Drawing, SpecimensOfEachPaintAreDrawnAtEachPlaceOnceAndLeaveNothingBehind
     specimens::drawAt({{front, 0}}, [&] { EXPECT_TRUE(front->getChildren().empty()); });
 }
 
+TEST_F(Drawing, UnculledDrawingLeavesOutNothingThatACoverHides) {
+    // The unseen draws at level start must reach every paint, also one that lies wholly behind the terrain.
+    const Rect view = stage().getVisibleRect();
+    const std::array<Quad, 1> cover{makeQuad(view, {}, k_opaqueBlack)};
+    const Quad behind = makeQuad({view.center(), {2, 2}}, {}, k_opaqueRed);
+    for (const bool culling : {true, false}) {
+        renderer().setCulling(culling);
+        renderer().resetStatistics();
+        renderer().beginPass({0, {options.width, options.height}, view, {}});
+        renderer().beginCover(cover, k_identity);
+        renderer().addQuad({}, behind, k_identity);
+        renderer().endPass();
+        EXPECT_EQ(renderer().getDrawCalls(), culling ? 0 : 1) << (culling ? "culled" : "unculled");
+    }
+    renderer().setCulling(true);
+}
+
 TEST_F(Drawing, APassOfMoreVerticesThanAnIndexReachesDrawsThemAll) {
     constexpr int k_quadsToTheLimit = 1 << 14;  // four vertices each
     root->addChild(make<QuadPile>(k_quadsToTheLimit, Rect{{10, 100}, {20, 20}}, Rect{{200, 100}, {20, 20}}));
