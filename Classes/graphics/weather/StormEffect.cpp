@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/scene/Specimens.h"
 #include "engine/scene/Stage.h"
 #include "graphics/beams/LightningBoltNode.h"
 #include "graphics/effects/Effects.h"
@@ -70,6 +71,8 @@ void StormEffect::addSplashes() {
         splash.sprite->setVisible(false);
         addChild(splash.sprite);
     }
+    // Hidden until a drop lands.
+    specimens::add(splashes.front().sprite->getTexture());
 }
 
 void StormEffect::addFlash() {
