@@ -1,8 +1,8 @@
 #include "world/Room.h"
 
+#include "GUI/menus/MinimapNode.h"
 #include "core/GameObjectManager.h"
 #include "core/Profile.h"
-#include "engine/render/Texture.h"
 #include "graphics/lighting/Box2dShadowEngine.h"
 #include "level/RoomManager.h"
 #include "physics/BodyBuilder.h"
@@ -32,8 +32,8 @@ Room::Room(const Profile* profile, const b2Vec2& position, bool isSerializable, 
     std::vector<float> color;
     Profile::parseVector(profile->getDefaultAttributeForKeyAsString("color"), color);
     if (color.size() >= 3) setAmbient(color[0], color[1], color[2]);
-    // The pause menu's map shows it; opening the menu should not wait for the disk.
-    if (!iconMapName.empty()) engine::textures::prefetch(iconMapName);
+    // The pause menu's map shows it; opening the menu should not wait for the disk or the driver.
+    if (!iconMapName.empty()) MinimapNode::preload(iconMapName);
 
     setMainBody(BodyBuilder(b2_staticBody, position)
                     .fixedRotation()

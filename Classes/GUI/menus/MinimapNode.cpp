@@ -4,6 +4,7 @@
 
 #include "GUI/Widgets.h"
 #include "core/GameObjectManager.h"
+#include "engine/scene/Specimens.h"
 #include "level/RoomManager.h"
 #include "player/Character.h"
 #include "world/Room.h"
@@ -22,6 +23,14 @@ constexpr float k_pulseSeconds = 0.5f;
 
 Vec2 positionOf(const GameObject& object) {
     return {object.getWorldPos().x, object.getWorldPos().y};
+}
+
+/// Unfiltered, so that its pixels stay sharp; null for a missing or broken picture.
+Texture* roomPicture(const std::string& file) {
+    Texture* picture = textures::get(file);
+    if (picture == textures::blank()) return nullptr;
+    picture->setFilter(Filter::Nearest);
+    return picture;
 }
 
 Rect merged(const Rect& a, const Rect& b) {
@@ -44,13 +53,16 @@ MinimapNode::MinimapNode()
     scheduleUpdate();
 }
 
+void MinimapNode::preload(const std::string& picture) {
+    specimens::add(roomPicture(picture));
+}
+
 void MinimapNode::addRoom(Room* room) {
     const Size size = room->getSize();
     if (icons.contains(room) || room->getIconMapName().empty() || size.width <= 0.0f || size.height <= 0.0f) return;
-    Texture* picture = textures::get(room->getIconMapName());
-    if (picture == textures::blank()) return;
+    Texture* picture = roomPicture(room->getIconMapName());
+    if (!picture) return;
 
-    picture->setFilter(Filter::Nearest);
     Sprite* icon = icons[room] = Sprite::create(picture);
     icon->setPosition(positionOf(*room));
     gui::scaleToWidth(icon, size.width);

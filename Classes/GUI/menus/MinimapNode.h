@@ -13,6 +13,8 @@ class MinimapNode : public engine::Node {
 public:
     static MinimapNode* create() { return engine::make<MinimapNode>(); }
     MinimapNode();
+    /// Readies a room's picture as the level loads, so that opening the map neither uploads nor compiles anything.
+    static void preload(const std::string& picture);
 
     /// A room without a picture or a size is left off.
     void addRoom(Room* room);
