@@ -84,15 +84,24 @@ TileLayer::CellRange TileLayer::cellsInView(const Mat4& transform, const Rect& p
             rows - 1 - cellIndex((view.minY() - margin) / cellSize.height, rows)};
 }
 
+// A rasteriser fills an unblended pixel faster, and an opaque tile paints the same either way. No tile reaches into
+// another's cell, so queueing the opaque ones first changes nothing that shows.
 void TileLayer::draw(Renderer& renderer, const Mat4& transform) {
-    const auto [left, right, top, bottom] = cellsInView(transform, renderer.getView(), overhang);
-    const Color4 color = premultiplied(getDisplayedColor(), getDisplayedOpacity());
+    const CellRange cells = cellsInView(transform, renderer.getView(), overhang);
+    const bool opaqueApart = overhang == 0.0f && getDisplayedOpacity() == 255 && !material &&
+                             std::ranges::find(opaqueTiles, true) != opaqueTiles.end();
+    if (opaqueApart) queueTiles(renderer, transform, cells, Tiles::Opaque);
+    queueTiles(renderer, transform, cells, opaqueApart ? Tiles::Translucent : Tiles::All);
+}
 
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
+void TileLayer::queueTiles(Renderer& renderer, const Mat4& transform, const CellRange& cells, Tiles which) const {
+    const Color4 color = premultiplied(getDisplayedColor(), getDisplayedOpacity());
+    const Blend blend = which == Tiles::Opaque ? k_blendOff : k_blendPremultiplied;
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        for (int column = cells.left; column <= cells.right; ++column) {
             const Sheet* sheet = sheetOf(cellAt(column, row));
-            if (!sheet) continue;
-            const Paint paint{sheet->texture, material, k_blendPremultiplied, getGlobalZOrder()};
+            if (!sheet || (which != Tiles::All && isOpaque(column, row) != (which == Tiles::Opaque))) continue;
+            const Paint paint{sheet->texture, material, blend, getGlobalZOrder()};
             renderer.addQuad(paint, quadOf(*sheet, column, row, color), transform);
         }
     }

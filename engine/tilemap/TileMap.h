@@ -49,7 +49,10 @@ private:
         Rect pixelRect(int tileId) const;
     };
 
+    enum class Tiles { All, Opaque, Translucent };
+
     CellRange cellsInView(const Mat4& transform, const Rect& passView, float margin) const;
+    void queueTiles(Renderer& renderer, const Mat4& transform, const CellRange& cells, Tiles which) const;
     bool isOpaque(int column, int row) const;
     TileCell cellAt(int column, int row) const;
     const Sheet* sheetOf(TileCell cell) const;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/GameTest.h"
 
@@ -121,6 +122,29 @@ TEST_F(TileMapTest, OpaqueCellsInViewMergeIntoRectangles) {
     EXPECT_EQ(covered({{0, 0}, {100, 100}}),
               (std::vector<Rect>{{{0, 16}, {32, 32}}, {{48, 16}, {16, 32}}, {{16, 0}, {48, 16}}}));
     EXPECT_EQ(covered(leftHalf), (std::vector<Rect>{{{0, 16}, {32, 32}}, {{16, 0}, {16, 16}}}));
+}
+
+TEST_F(TileMapTest, OpaqueTilesAreDrawnApartAndTheOthersStillBlend) {
+    // Over a blue backdrop: the third tile's half-clear pixel, 8 pixels in from its top left, lets the blue through.
+    const Color4 k_blue{0, 0, 255, 255};
+    TileMap* map = load(2, 1, layer("encoding='csv'", "2,3"));
+    map->getLayer("Tiles")->findOpaqueTiles();
+    Sprite* backdrop = Sprite::create(make<Texture>(Image{32, 16, std::vector<Color4>(32 * 16, k_blue)}));
+    backdrop->setAnchorPoint({});
+    backdrop->setScale(1.0f / contentScale());
+    Node* scene = Node::create();
+    scene->addChild(backdrop, -1);
+    scene->addChild(map);
+    show(scene);
+    for (const int opacity : {255, 128}) {
+        map->getLayer("Tiles")->setOpacity(opacity);
+        runFrames(1);
+        EXPECT_EQ(renderer().getDrawCalls(), opacity == 255 ? 3 : 2) << opacity;
+        EXPECT_GT(pixelAt({24.5f, 7.5f}).b, 100) << opacity;
+        if (opacity == 255) {
+            EXPECT_EQ(pixelAt({1, 14}), k_topLeft);
+        }
+    }
 }
 
 TEST_F(TileMapTest, ABrokenMapIsOneErrorThatNamesIt) {
