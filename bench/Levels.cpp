@@ -62,14 +62,17 @@ public:
     }
 
 private:
+    bool inLevel() const { return driver.levelName() == level && driver.sceneName() == "MainLayer"; }
+
     void beginFrame() {
-        measuring = driver.levelName() == level && driver.sceneName() == "MainLayer";
+        measuring = inLevel();
         for (Stopwatch* watch : {&wall, &allThreads, &mainThread, &updates}) watch->start();
     }
 
     void endFrame() {
         glFinish();
-        if (!measuring) return;
+        // The frame in which the level's exit loads the next one is the loading's, not the level's.
+        if (!measuring || !inLevel()) return;
         for (Stopwatch* watch : {&wall, &allThreads, &mainThread}) watch->stop();
         drawCalls += engine::renderer().getDrawCalls();
     }
