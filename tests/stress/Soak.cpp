@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <iostream>
 
@@ -130,6 +131,9 @@ void visit(Driver& driver, int level) {
 }
 
 void goRound(int changes, int levels) {
+    // The software GL driver's rasterising threads keep tens of MiB of their own, more or less from one run to the
+    // next as the tiles fell to them; drawn on this thread alone, what is left is what the game kept.
+    setenv("LP_NUM_THREADS", "0", 1);
     Driver driver(optionsOfTrial(0));
     driver.launch();
     for (int change = 0; change < levels; ++change) visit(driver, change);
