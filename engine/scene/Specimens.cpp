@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Lasting.h"
+#include "engine/scene/Stage.h"
 
 namespace engine::specimens {
 
@@ -14,9 +15,27 @@ struct Specimen {
     Ref<Material> material;
 };
 
+struct SceneSpecimen {
+    const void* key;
+    std::function<Node*()> build;
+};
+
 std::vector<Specimen>& wanted() {
     static Lasting<std::vector<Specimen>> list;
     return *list;
+}
+
+std::vector<SceneSpecimen>& wantedScenes() {
+    static Lasting<std::vector<SceneSpecimen>> list;
+    return *list;
+}
+
+void drawScenes() {
+    for (const SceneSpecimen& specimen : wantedScenes()) {
+        const Ref<Scene> scene = Scene::createWith(specimen.build());
+        stage().drawUnseen(scene.get());
+        scene->cleanup();
+    }
 }
 }
 
@@ -26,6 +45,12 @@ void add(Texture* texture, Blend blend, Material* material) {
         return specimen.texture == texture && specimen.blend == blend && specimen.material == material;
     };
     if (std::ranges::none_of(wanted(), same)) wanted().push_back({texture, blend, material});
+}
+
+void addScene(const void* key, std::function<Node*()> build) {
+    if (std::ranges::none_of(wantedScenes(), [key](const SceneSpecimen& specimen) { return specimen.key == key; })) {
+        wantedScenes().push_back({key, std::move(build)});
+    }
 }
 
 void drawAt(std::initializer_list<Place> places, const std::function<void()>& draw) {
@@ -42,11 +67,13 @@ void drawAt(std::initializer_list<Place> places, const std::function<void()>& dr
     }
     draw();
     for (Sprite* sprite : shown) sprite->removeFromParent();
+    drawScenes();
     clear();
 }
 
 void clear() {
     wanted().clear();
+    wantedScenes().clear();
 }
 
 }

@@ -54,6 +54,16 @@ private:
     Ref<Sprite> content;
 };
 
+/// Counts the times it is drawn.
+class DrawCounter : public Node {
+public:
+    explicit DrawCounter(int& draws) : draws(draws) {}
+    void draw(Renderer&, const Mat4&) override { ++draws; }
+
+private:
+    int& draws;
+};
+
 class Drawing : public EngineTest {
 protected:
     Drawing() { options.width = 1280, options.height = 720; }
@@ -171,6 +181,26 @@ TEST_F(Drawing, SpecimensOfEachPaintAreDrawnAtEachPlaceOnceAndLeaveNothingBehind
     EXPECT_EQ(root->getChildren().size(), 1u);
     EXPECT_TRUE(front->getChildren().empty());
     specimens::drawAt({{front, 0}}, [&] { EXPECT_TRUE(front->getChildren().empty()); });
+}
+
+TEST_F(Drawing, ASceneSpecimenIsBuiltOnceForItsKeyAndDrawnOnItsOwnAfterTheLevel) {
+    // What a cinematic draws shows in a scene over the level, never in the level itself.
+    int builds = 0;
+    int draws = 0;
+    const auto build = [&]() -> Node* {
+        ++builds;
+        return make<DrawCounter>(draws);
+    };
+    const int key = 0;
+    specimens::addScene(&key, build);
+    specimens::addScene(&key, build);
+    specimens::drawAt({{root, 0}}, [&] { EXPECT_EQ(builds + draws, 0); });
+    EXPECT_EQ(builds, 1);
+    EXPECT_GT(draws, 0);
+    EXPECT_TRUE(root->getChildren().empty());
+    const int drawn = draws;
+    specimens::drawAt({{root, 0}}, [] {});
+    EXPECT_EQ(draws, drawn);
 }
 
 TEST_F(Drawing, UnculledDrawingLeavesOutNothingThatACoverHides) {

@@ -1,8 +1,10 @@
 #include "level/cinematics/Cinematic.h"
 
+#include "core/LanguageManager.h"
 #include "core/Sound.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Specimens.h"
 #include "engine/scene/Stage.h"
 #include "graphics/effects/BarrelEffect.h"
 #include "graphics/effects/CRTEffect.h"
@@ -17,6 +19,7 @@ constexpr int k_monitorZ = 100;
 constexpr Vec2 k_bob{0.0f, 10.0f};
 constexpr float k_bobSeconds = 1.0f;
 constexpr float k_bobEase = 3.0f;
+constexpr float k_captionWidth = 0.8f;  // of the screen
 
 std::string soundtrackFile(const std::string& name) {
     return "cutscenes/" + name + ".mp3";
@@ -32,6 +35,32 @@ void Cinematic::prefetch(const Contents& contents) {
     CRTEffect::prefetch();
     for (const std::string& picture : contents.pictures) textures::prefetch(pictureFile(picture));
     for (const std::string& particles : contents.particles) ParticleEmitter::preload(particles);
+    specimens::addScene(&contents, [&contents] { return createSpecimen(contents); });
+}
+
+void Cinematic::buildMonitor(ColorLayer* layer, GridNode* grid) {
+    layer->setCascadeOpacity(true);
+    grid->setCascadeOpacity(true);
+    grid->setPosition(stage().getVisibleCenter());
+    grid->runAction(BarrelEffect::create(0.0f, k_grid, stage().getVisibleCenter(), stage().getVisibleSize().center()));
+    layer->addChild(grid, 0);
+    layer->addChild(CRTEffect::create(), k_monitorZ);
+}
+
+Node* Cinematic::createSpecimen(const Contents& contents) {
+    // Opaque, since a wholly transparent colour layer is not drawn at all.
+    constexpr Color4 k_seen{0, 0, 0, 255};
+    ColorLayer* layer = ColorLayer::create(k_seen);
+    GridNode* grid = GridNode::create();
+    buildMonitor(layer, grid);
+    for (const std::string& picture : contents.pictures) grid->addChild(createPicture(picture));
+    for (const std::string& particles : contents.particles) {
+        const std::string& picture = EmitterSettings::load(particles).texture;
+        if (!picture.empty()) grid->addChild(Sprite::create(textures::get(picture)));
+    }
+    grid->addChild(ColorLayer::create(k_seen));
+    for (const std::string& caption : contents.captions) grid->addChild(createCaption(caption));
+    return layer;
 }
 
 Cinematic::Cinematic()
@@ -39,12 +68,7 @@ Cinematic::Cinematic()
       screen(stage().getVisibleSize()),
       gridNode(GridNode::create()),
       manager(CinematicManager::getInstance()) {
-    setCascadeOpacity(true);
-    gridNode->setCascadeOpacity(true);
-    gridNode->setPosition(stage().getVisibleCenter());
-    gridNode->runAction(BarrelEffect::create(0.0f, k_grid, stage().getVisibleCenter(), screen.center()));
-    addChild(gridNode, 0);
-    addChild(CRTEffect::create(), k_monitorZ);
+    buildMonitor(this, gridNode.get());
 }
 
 Cinematic::~Cinematic() {
@@ -70,6 +94,15 @@ Sprite* Cinematic::createPicture(const std::string& name) {
     Sprite* picture = Sprite::create(pictureFile(name));
     picture->getTexture()->setFilter(Filter::Nearest);
     return picture;
+}
+
+Label* Cinematic::createCaption(const std::string& text) {
+    const LanguageManager* language = LanguageManager::getInstance();
+    Label* caption = Label::create(language->getString(text), language->getFont(), language->getFontSizeMedium(), {},
+                                   TextAlign::Center);
+    const float width = k_captionWidth * stage().getVisibleSize().width;
+    caption->setScale(width / std::max(caption->getContentSize().width, 1.0f));
+    return caption;
 }
 
 Sprite* Cinematic::addPicture(const std::string& name, int z) {

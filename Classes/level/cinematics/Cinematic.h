@@ -8,6 +8,7 @@
 #include "engine/scene/GridNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 
 class CinematicManager;
 
@@ -19,10 +20,12 @@ public:
         std::string soundtrack;
         std::vector<std::string> pictures;  ///< every frame of an animation too
         std::vector<std::string> particles;
+        std::vector<std::string> captions;  ///< as createCaption() is given them
     };
 
-    /// Reads and decodes what it shows, so that the cinematic, once started, waits for no picture. The soundtrack is
-    /// left to be read as it starts, like music: megabytes once decoded, it would not outlast a pause.
+    /// Reads and decodes what it shows, so that the cinematic, once started, waits for no picture, and has what it
+    /// draws drawn unseen as the level loads, so that it waits for no shader either. The soundtrack is left to be
+    /// read as it starts, like music: megabytes once decoded, it would not outlast a pause.
     static void prefetch(const Contents& contents);
 
     ~Cinematic() override;
@@ -47,6 +50,8 @@ protected:
     // For the scene builders. Pictures are named without their folder and extension; (0, 0) is the screen's centre.
 
     static engine::Sprite* createPicture(const std::string& name);
+    /// The text, translated, as wide as most of the screen.
+    static engine::Label* createCaption(const std::string& text);
     engine::Sprite* addPicture(const std::string& name, int z = 0);
     /// The scale that makes the node as tall as that fraction of the screen.
     float scaleForHeight(const engine::Node* node, float fraction) const;
@@ -64,5 +69,10 @@ protected:
     const engine::Ref<engine::GridNode> gridNode;
 
 private:
+    /// Lays the grid, bent, under the old monitor's glass.
+    static void buildMonitor(engine::ColorLayer* layer, engine::GridNode* grid);
+    /// The monitor with one of each picture, particle, overlay and caption on it, drawn as a cinematic draws them.
+    static engine::Node* createSpecimen(const Contents& contents);
+
     engine::Weak<CinematicManager> manager;  ///< gone when the level has ended
 };

@@ -28,7 +28,7 @@ Vec2 routePoint(float time) {
 
 const Cinematic::Contents& HelicopterCinematic::contents() {
     static const Contents k_contents{
-        "helicopter", {"map", "chopper1", "chopper2", "redDot", "paracuteCutscene0", "paracuteCutscene1"}, {}};
+        "helicopter", {"map", "chopper1", "chopper2", "redDot", "paracuteCutscene0", "paracuteCutscene1"}, {}, {}};
     return k_contents;
 }
 

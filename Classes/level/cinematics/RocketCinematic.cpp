@@ -21,7 +21,7 @@ enum Z { Z_SPACE = 2, Z_OVERLAY };
 }
 
 const Cinematic::Contents& RocketCinematic::contents() {
-    static const Contents k_contents{"rocket", {"star", "rocket"}, {"particles/squareSmoke.plist"}};
+    static const Contents k_contents{"rocket", {"star", "rocket"}, {"particles/squareSmoke.plist"}, {}};
     return k_contents;
 }
 

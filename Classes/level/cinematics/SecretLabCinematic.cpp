@@ -1,22 +1,19 @@
 #include "level/cinematics/SecretLabCinematic.h"
 
-#include "core/LanguageManager.h"
-#include "engine/text/Label.h"
-
 using namespace engine;
 
 namespace {
 
 constexpr float k_holdSeconds = 5.0f;
 constexpr float k_frameSeconds = 2.0f;
-constexpr float k_captionWidth = 0.8f;  // of the screen
 constexpr float k_captionY = -0.2f;
 constexpr int k_z = 10;
 
 }
 
 const Cinematic::Contents& SecretLabCinematic::contents() {
-    static const Contents k_contents{"secretLab", {"secretLab0", "secretLab1"}, {}};
+    static const Contents k_contents{
+        "secretLab", {"secretLab0", "secretLab1"}, {}, {"Meanwhile,\nin the super secret laboratory of Dr. Mad..."}};
     return k_contents;
 }
 
@@ -34,10 +31,7 @@ void SecretLabCinematic::createSecretLabScene() {
 }
 
 Node* SecretLabCinematic::addCaption() {
-    const LanguageManager* language = LanguageManager::getInstance();
-    Label* caption = Label::create(language->getString("Meanwhile,\nin the super secret laboratory of Dr. Mad..."),
-                                   language->getFont(), language->getFontSizeMedium(), {}, TextAlign::Center);
-    caption->setScale(k_captionWidth * screen.width / std::max(caption->getContentSize().width, 1.0f));
+    Label* caption = createCaption(contents().captions.front());
     caption->setPositionY(k_captionY * screen.height);
     gridNode->addChild(caption, k_z);
     return caption;

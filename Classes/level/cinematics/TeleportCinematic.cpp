@@ -32,7 +32,8 @@ const Cinematic::Contents& TeleportCinematic::contents() {
                                      {"teleportOff", "teleport0", "teleport1", "teleport2", "ninjaTeleported0",
                                       "ninjaTeleported1", "ninjaTeleported2", "ninjaTeleported3", "ninjaTeleported4",
                                       "ninjaTeleported5", "TunnelRing", "ninjaFront0", "ninjaFront1"},
-                                     {"particles/tunnelStars.plist"}};
+                                     {"particles/tunnelStars.plist"},
+                                     {}};
     return k_contents;
 }
 

@@ -32,6 +32,7 @@ const Cinematic::Contents& UfoCinematic::contents() {
     static const Contents k_contents{
         "ufo",
         {"spaceBkg", "ufo", "brightStar0", "brightStar1", "brightStar2", "brightStar3", "newspaper1", "newspaper2"},
+        {},
         {}};
     return k_contents;
 }
