@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Specimens.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ Runtime::~Runtime() {
 // What the caches hold lives in the window's GL context, which ends with it: a runtime started later must not meet
 // names that its own context never made.
 void Runtime::releaseGraphics() {
+    specimens::clear();
     frames::releaseAll();
     textures::releaseAll();
     programs::releaseAll();

@@ -247,6 +247,10 @@ TEST_F(Drawing, AnEngineStartedAgainInOneProcessDrawsAsTheFirstDid) {
         EXPECT_EQ(pixelAt({110, 110}), k_opaqueRed) << "a picture, run " << run;
         EXPECT_EQ(pixelAt({210, 110}), k_opaqueBlue) << "vertex colours, run " << run;
         EXPECT_EQ(pixelAt({310, 110}), k_opaqueRed) << "vertex colours, run " << run;
+        specimens::drawAt({{root, 0}}, [&] { EXPECT_EQ(root->getChildren().size(), 2u) << "specimens, run " << run; });
+        // Asked for as the first engine ends: its picture and program belong to the context that ends with it.
+        specimens::add(make<Texture>(Image{1, 1, {k_opaqueRed}}), k_blendAdditive,
+                       Material::create(programs::get(BuiltIn::TextureColor)));
     }
 }
 
