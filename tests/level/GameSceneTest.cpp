@@ -202,12 +202,18 @@ TEST_F(MissionTest, OnlyABetterResultIsKept) {
     EXPECT_EQ(levels().getNumberOfChapters(), 2);
 }
 
-TEST_F(MissionTest, ABrokenStoredListGivesWayToThePackagedOne) {
-    engine::files::writeAtomically(dataFolder() + "levels.plist", "<plist><di");
+TEST_F(MissionTest, ABrokenStoredListGivesWayToThePackagedOneAndIsKept) {
+    const std::string stored = dataFolder() + "levels.plist";
+    engine::files::writeAtomically(stored, "<plist><di");
     levels().missions.clear();
     levels().loadMissions();
     expectError("levels.plist");
     EXPECT_EQ(levels().getNumberOfChapters(), 2);
+
+    levels().levelTime = 20.0f;
+    levels().missionCompleted();
+    EXPECT_EQ(engine::files::read(stored + ".unreadable"), "<plist><di");
+    EXPECT_EQ(engine::plist::readFile(stored).value()["chapters"].asList().size(), 2u);
 }
 
 TEST_F(MissionTest, AStoredListInBinaryOrAfterAByteOrderMarkKeepsItsProgressAndItsOtherKeys) {
