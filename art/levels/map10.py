@@ -26,14 +26,16 @@ GRID = r"""
 """
 TITLE = ("The Night Shift", "L'équipe de nuit", "Il turno di notte", "Die Nachtschicht", "El turno de noche",
          "Ночная смена", "야간 근무", "夜勤", "夜班", "夜班")
-SHADOWS = ("Ninja", "Darkness, at last: my own trade. They see me only where the light falls.",
-           "Enfin l'obscurité : mon métier. Ils ne me voient que là où tombe la lumière.",
-           "Finalmente il buio: il mio mestiere. Mi vedono solo dove cade la luce.",
-           "Endlich Dunkelheit: mein Handwerk. Sie sehen mich nur, wo Licht hinfällt.",
-           "Por fin, oscuridad: mi oficio. Solo me ven donde cae la luz.",
-           "Наконец-то темнота, моё ремесло. Меня видно лишь там, куда падает свет.",
-           "드디어 어둠이다. 내 본업이지. 놈들은 빛이 닿는 곳에서만 나를 본다.", "ようやく闇だ。本業の出番。光の当たる所でしか見つからない。",
-           "總算有黑暗了，這才是我的本行。只有在光下他們才看得見我。", "总算有黑暗了，这才是我的本行。只有在光下他们才看得见我。")
+SHADOWS = ("Ninja", "Darkness: my trade. They see me only where the light falls.",
+           "L'obscurité, mon métier. On ne me voit que dans la lumière.",
+           "Il buio: il mio mestiere. Mi vedono solo dove cade la luce.",
+           "Dunkelheit, mein Handwerk. Man sieht mich nur im Licht.",
+           "Oscuridad, mi oficio. Solo me ven donde cae la luz.",
+           "Темнота — моё ремесло. Меня видно лишь там, где свет.",
+           "어둠이야말로 내 본업. 놈들은 빛이 닿는 곳에서만 나를 본다.",
+           "闇こそ本業だ。光の当たる所でしか見つからない。",
+           "黑暗正是我的本行。只有在光下他們才看得見我。",
+           "黑暗正是我的本行。只有在光下他们才看得见我。")
 
 
 def make(out):

@@ -36,14 +36,16 @@ GRID = r"""
 """
 TITLE = ("The Old Mine", "La vieille mine", "La vecchia miniera", "Die alte Mine", "La vieja mina", "Старая шахта",
          "옛 광산", "古い鉱山", "舊礦坑", "旧矿坑")
-MAP = ("Ninja", "Cart tracks, going down. If I get lost, the inventory has a map of where I have been.",
-       "Des traces de chariot, qui descendent. Si je me perds, l'inventaire a une carte de mon chemin.",
-       "Tracce di carro, verso il basso. Se mi perdo, l'inventario ha una mappa di dove sono stato.",
-       "Karrenspuren, abwärts. Verirre ich mich, zeigt das Inventar eine Karte meines Wegs.",
-       "Huellas de carro, hacia abajo. Si me pierdo, el inventario tiene un mapa de lo recorrido.",
-       "Следы повозок ведут вниз. Если заблужусь, в инвентаре есть карта пройденного.",
-       "수레 자국이 아래로 이어진다. 길을 잃으면 소지품 창의 지도를 보자.", "荷車の跡が下へ続いている。迷ったら持ち物の地図を見よう。",
-       "車轍一路往下。要是迷路，物品欄裡有走過的地圖。", "车辙一路往下。要是迷路，物品栏里有走过的地图。")
+MAP = ("Ninja", "Cart tracks, going down. If I get lost, the inventory has a map.",
+       "Des traces de chariot vers le bas. Perdu ? L'inventaire a une carte.",
+       "Tracce di carro in discesa. Perso? L'inventario ha una mappa.",
+       "Karrenspuren, abwärts. Verirrt? Im Inventar ist eine Karte.",
+       "Huellas de carro, bajando. ¿Perdido? El inventario tiene un mapa.",
+       "Следы повозок ведут вниз. Заблужусь — в инвентаре есть карта.",
+       "수레 자국이 아래로 이어진다. 길을 잃으면 소지품 창의 지도를 보자.",
+       "荷車の跡が下へ続いている。迷ったら持ち物の地図を見よう。",
+       "車轍一路往下。要是迷路，物品欄裡有走過的地圖。",
+       "车辙一路往下。要是迷路，物品栏里有走过的地图。")
 GLASSES = ("Night vision! Switch it on and off in the inventory.", "Vision nocturne ! Active-la dans l'inventaire.",
            "Visore notturno! Accendilo e spegnilo nell'inventario.", "Nachtsicht! Im Inventar ein- und ausschalten.",
            "¡Visión nocturna! Actívala o quítala en el inventario.", "Ночное зрение! Включается в инвентаре.",

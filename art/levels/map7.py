@@ -36,15 +36,16 @@ GRID = r"""
 """
 TITLE = ("The Long Descent", "La grande descente", "La lunga discesa", "Die lange Abfahrt", "El largo descenso",
          "Долгий спуск", "긴 내리막", "長い下り坂", "漫長下坡", "漫长下坡")
-BUGGY = ("Tinkerer", "I built you a buggy! The arrows drive and aim, X fires. Shoot the little copters from afar.",
-         "Je t'ai construit un buggy ! Les flèches conduisent et visent, X tire. Abats les petits hélicos de loin.",
-         "Ti ho costruito un buggy! Le frecce guidano e mirano, X spara. Abbatti i piccoli elicotteri da lontano.",
-         "Ich habe dir einen Buggy gebaut! Pfeile fahren und zielen, X feuert. Schieß die kleinen Kopter früh ab.",
-         "¡Te hice un buggy! Las flechas conducen y apuntan, X dispara. Derriba los minicópteros desde lejos.",
-         "Я собрала тебе багги! Стрелки рулят и целятся, X стреляет. Вертолётики сбивай издали.",
-         "버기를 만들어 놨어! 방향키로 운전과 조준, X로 발사. 작은 헬기는 멀리서 쏴.",
-         "バギーを作ったわ！矢印で運転と照準、Xで発射。小さなヘリは遠くから撃ってね。",
-         "我幫你造了輛越野車！方向鍵駕駛和瞄準，X 射擊。小直升機要遠遠打掉。", "我帮你造了辆越野车！方向键驾驶和瞄准，X 射击。小直升机要远远打掉。")
+BUGGY = ("Tinkerer", "Your buggy! Arrows drive and aim, X fires. Hit the copters from afar.",
+         "Ton buggy ! Flèches : rouler et viser. X : tirer. Les hélicos, de loin.",
+         "Il tuo buggy! Frecce: guida e mira. X: spara. Gli elicotteri, da lontano.",
+         "Dein Buggy! Pfeile: fahren und zielen. X: feuern. Kopter aus der Ferne.",
+         "¡Tu buggy! Las flechas conducen y apuntan, X dispara. Cópteros: de lejos.",
+         "Твой багги! Стрелки: руль и прицел. X: огонь. Вертолётики — издали.",
+         "네 버기야! 방향키로 운전과 조준, X로 발사. 헬기는 멀리서 쏴.",
+         "あなたのバギーよ！矢印で運転と照準、Xで発射。ヘリは遠くから。",
+         "你的越野車！方向鍵駕駛和瞄準，X 射擊。直升機要遠遠打。",
+         "你的越野车！方向键驾驶和瞄准，X 射击。直升机要远远打。")
 
 
 def make(out):
