@@ -1,3 +1,4 @@
+#include "level/LevelGrid.h"
 #include "physics/BodyBuilder.h"
 #include "physics/BodyQueue.h"
 #include "tests/player/PlayerTest.h"
@@ -15,6 +16,30 @@ protected:
         });
         return top - k_standingY;
     }
+
+    /// Where a body of that half width stands against his right side.
+    b2Vec2 frontOfHim(float halfWidth) {
+        return {position().x + player()->halfHeight / 2 + halfWidth + k_skin, k_floorTop + halfWidth};
+    }
+
+    /// From rest against the body, he leans into it and pushes it along at about his pushing pace.
+    void expectSteadyPush(b2Body* body) {
+        runSeconds(0.5f);
+        press(Key::Right);
+        ASSERT_TRUE(runUntilState("PUSH", 2));
+        for (int frame = 0; frame < k_pushFrames; ++frame) {
+            runFrames(1);
+            ASSERT_TRUE(inState("PUSH")) << "frame " << frame;
+            ASSERT_LE(body->GetLinearVelocity().x, k_pushPace + 0.01f) << "frame " << frame;
+        }
+        EXPECT_GT(body->GetLinearVelocity().x, 0.7f * k_pushPace);
+    }
+
+private:
+    static constexpr float k_floorTop = 1.0f;  // of the arena
+    static constexpr float k_skin = 0.01f;     // metres, a box's polygon radius: the two skins overlap by one
+    static constexpr float k_pushPace = 1.75f;
+    static constexpr int k_pushFrames = 300;
 };
 
 TEST_F(MovementTest, RunsUpToSpeedInFiveStepsAndTurnsUnlessShooting) {
@@ -102,6 +127,20 @@ TEST_F(MovementTest, PushesALooseBlockAndSurvivesItsRemoval) {
     EXPECT_LE(velocity().x, 1.76f);
     objects().destroyBody(block, false);
     EXPECT_TRUE(runUntilState("WALK", 3));
+}
+
+TEST_F(MovementTest, PushesACrateFromRestWithoutKnockingItAhead) {
+    begin();
+    const float halfEdge = LevelGrid::s_tileEdge.width / 2;
+    expectSteadyPush(spawn("Crate", frontOfHim(halfEdge))->mainBody);
+}
+
+TEST_F(MovementTest, PushesAHeavyBlockFromRest) {
+    begin();
+    expectSteadyPush(BodyBuilder(b2_dynamicBody, frontOfHim(0.5f))
+                         .fixedRotation()
+                         .fixture(FixtureBuilder::box(0.5f, 0.5f).density(2.0f))
+                         .build(objects().world));
 }
 
 TEST_F(MovementTest, SwimsUpAfterClimbingDownStairsIntoWater) {
