@@ -22,11 +22,12 @@ protected:
         return {position().x + player()->halfHeight / 2 + halfWidth + k_skin, k_floorTop + halfWidth};
     }
 
-    /// From rest against the body, he leans into it and pushes it along at about his pushing pace.
+    /// Whether he sets off against it or runs into it, he leans into the body and pushes it along at about his
+    /// pushing pace, without knocking it ahead.
     void expectSteadyPush(b2Body* body) {
         runSeconds(0.5f);
         press(Key::Right);
-        ASSERT_TRUE(runUntilState("PUSH", 2));
+        ASSERT_TRUE(runUntilState("PUSH", k_framesToReachIt));
         for (int frame = 0; frame < k_pushFrames; ++frame) {
             runFrames(1);
             ASSERT_TRUE(inState("PUSH")) << "frame " << frame;
@@ -40,6 +41,7 @@ private:
     static constexpr float k_skin = 0.01f;     // metres, a box's polygon radius: the two skins overlap by one
     static constexpr float k_pushPace = 1.75f;
     static constexpr int k_pushFrames = 300;
+    static constexpr int k_framesToReachIt = 60;
 };
 
 TEST_F(MovementTest, RunsUpToSpeedInFiveStepsAndTurnsUnlessShooting) {
@@ -129,19 +131,27 @@ TEST_F(MovementTest, PushesALooseBlockAndSurvivesItsRemoval) {
     EXPECT_TRUE(runUntilState("WALK", 3));
 }
 
-TEST_F(MovementTest, PushesACrateFromRestWithoutKnockingItAhead) {
+/// Metres between him and the body when he sets off.
+class PushTest : public MovementTest, public testing::WithParamInterface<float> {
+protected:
+    b2Vec2 aheadOfHim(float halfWidth) { return frontOfHim(halfWidth) + b2Vec2(GetParam(), 0.0f); }
+};
+
+TEST_P(PushTest, PushesACrateSteadily) {
     begin();
     const float halfEdge = LevelGrid::s_tileEdge.width / 2;
-    expectSteadyPush(spawn("Crate", frontOfHim(halfEdge))->mainBody);
+    expectSteadyPush(spawn("Crate", aheadOfHim(halfEdge))->mainBody);
 }
 
-TEST_F(MovementTest, PushesAHeavyBlockFromRest) {
+TEST_P(PushTest, PushesAHeavyBlockSteadily) {
     begin();
-    expectSteadyPush(BodyBuilder(b2_dynamicBody, frontOfHim(0.5f))
+    expectSteadyPush(BodyBuilder(b2_dynamicBody, aheadOfHim(0.5f))
                          .fixedRotation()
                          .fixture(FixtureBuilder::box(0.5f, 0.5f).density(2.0f))
                          .build(objects().world));
 }
+
+INSTANTIATE_TEST_SUITE_P(FromRestOrRunning, PushTest, testing::Values(0.0f, 0.06f, 2.5f));
 
 TEST_F(MovementTest, SwimsUpAfterClimbingDownStairsIntoWater) {
     begin({.objects = {{"Water", {12, 2.5f}, {}, {6, 3}}, {"Stairs", {12, 4.5f}, {}, {1, 7}}}});
