@@ -1,5 +1,6 @@
 #include "app/DataFolder.h"
 #include "core/GraphicsManager.h"
+#include "core/LanguageManager.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
@@ -207,6 +208,26 @@ TEST_F(MissionTest, ABrokenStoredListGivesWayToThePackagedOne) {
     levels().loadMissions();
     expectError("levels.plist");
     EXPECT_EQ(levels().getNumberOfChapters(), 2);
+}
+
+using GameLaunchTest = GameTest;
+
+TEST_F(GameLaunchTest, AGameLaunchedAgainInOneProcessKeepsNoMissionOrLanguageOfTheLast) {
+    LevelManager& first = *LevelManager::getInstance();
+    first.chapterIndex = 1;
+    first.missionIndex = 1;
+    first.setMissionStars(0, 0, 3);
+    ASSERT_TRUE(first.saveMissions());
+    EXPECT_EQ(translate("Continue"), "Continue");
+
+    TearDown();  // and with it the writable folder
+    options.language = "de";
+    SetUp();
+    const LevelManager& levels = *LevelManager::getInstance();
+    EXPECT_EQ(levels.chapterIndex, 0);
+    EXPECT_EQ(levels.missionIndex, 0);
+    EXPECT_EQ(levels.getMission(0, 0).stars, 0);
+    EXPECT_EQ(translate("Continue"), "Fortsetzen");
 }
 
 }
