@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "engine/data/PropertyList.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "level/save/SerializationManager.h"
 
 using engine::lookUp;
@@ -14,10 +15,18 @@ namespace {
 
 constexpr const char* k_slot = "BrassquallSave0";
 constexpr const char* k_listFile = "levels.plist";
+constexpr const char* k_unreadableSuffix = ".unreadable";
 
 const ValueMap& entryOf(const ValueList& list, int index) {
     static const ValueMap s_none;
     return index >= 0 && index < std::ssize(list) ? list[index].asMap() : s_none;
+}
+
+/// A stored list that cannot be used is renamed, so that the packaged list saved in its place loses none of the
+/// player's progress for good.
+void keepAside(const std::string& stored) {
+    const std::string kept = stored + k_unreadableSuffix;
+    if (engine::files::rename(stored, kept)) engine::logInfo(stored, " cannot be used and is kept as ", kept);
 }
 
 int starsFor(const Mission& mission, float seconds) {
@@ -118,6 +127,7 @@ void LevelManager::loadMissions() {
     missions = isStored ? engine::plist::readFile(stored).value_or(ValueMap()) : ValueMap();
     if (getNumberOfChapters() > 0) return;
 
+    if (isStored) keepAside(stored);
     missions = engine::plist::readAsset(k_listFile).value_or(ValueMap());
     if (!isStored && getNumberOfChapters() > 0) saveMissions();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -11,6 +12,8 @@
 namespace engine::plist {
 namespace {
 constexpr int k_maxDepth = 32;
+// Some editors put it before the XML declaration.
+constexpr std::string_view k_byteOrderMark = "\xEF\xBB\xBF";
 
 using Document = std::unique_ptr<void, decltype(&plist_free)>;
 template <class T>
@@ -24,6 +27,18 @@ T fetch(plist_t node, void (*getter)(plist_t, T*)) {
 }
 
 Value toValue(plist_t node, int depth);
+
+Date toDate(plist_t node) {
+    Date date;
+    plist_get_date_val(node, &date.seconds, &date.microseconds);
+    return date;
+}
+
+Bytes toBytes(plist_t node) {
+    std::uint64_t length = 0;
+    const char* bytes = plist_get_data_ptr(node, &length);
+    return {bytes ? std::string(bytes, length) : std::string()};
+}
 
 ValueList toList(plist_t array, int depth) {
     ValueList list;
@@ -55,6 +70,8 @@ Value toValue(plist_t node, int depth) {
         case PLIST_STRING: return plist_get_string_ptr(node, nullptr);
         case PLIST_ARRAY: return toList(node, depth);
         case PLIST_DICT: return toMap(node, depth);
+        case PLIST_DATE: return toDate(node);
+        case PLIST_DATA: return toBytes(node);
         default: return {};
     }
 }
@@ -65,6 +82,8 @@ plist_t toNode(const Value& value) {
         case Value::Type::Bool: return plist_new_bool(value.asBool());
         case Value::Type::Int: return plist_new_uint(static_cast<std::int64_t>(value.asInt()));
         case Value::Type::Real: return plist_new_real(value.asDouble());
+        case Value::Type::Date: return plist_new_date(value.asDate().seconds, value.asDate().microseconds);
+        case Value::Type::Bytes: return plist_new_data(value.asBytes().bytes.data(), value.asBytes().bytes.size());
         case Value::Type::List:
             node = plist_new_array();
             for (const Value& item : value.asList()) plist_array_append_item(node, toNode(item));
@@ -77,9 +96,11 @@ plist_t toNode(const Value& value) {
     }
 }
 
-std::optional<ValueMap> parse(const std::string& xml, const std::string& name) {
+/// Binary or XML, the form told by the first bytes.
+std::optional<ValueMap> parse(std::string_view bytes, const std::string& name) {
+    if (bytes.starts_with(k_byteOrderMark)) bytes.remove_prefix(k_byteOrderMark.size());
     plist_t root = nullptr;
-    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
     const Document document(root, plist_free);
     if (plist_get_node_type(root) == PLIST_DICT) return toMap(root, 0);
     logError(name, " is not a property list");
@@ -88,14 +109,14 @@ std::optional<ValueMap> parse(const std::string& xml, const std::string& name) {
 }
 
 std::optional<ValueMap> readAsset(const std::string& name) {
-    const std::optional<std::string> xml = files::readAsset(name);
-    return xml ? parse(*xml, name) : std::nullopt;
+    const std::optional<std::string> bytes = files::readAsset(name);
+    return bytes ? parse(*bytes, name) : std::nullopt;
 }
 
 std::optional<ValueMap> readFile(const std::string& path) {
-    const std::optional<std::string> xml = files::read(path);
-    if (!xml) logError("Cannot read ", path);
-    return xml ? parse(*xml, path) : std::nullopt;
+    const std::optional<std::string> bytes = files::read(path);
+    if (!bytes) logError("Cannot read ", path);
+    return bytes ? parse(*bytes, path) : std::nullopt;
 }
 
 bool writeFile(const std::string& path, const ValueMap& content) {

@@ -5,7 +5,8 @@
 
 #include "engine/data/Value.h"
 
-/// XML property lists whose top level is a dictionary. A missing or broken one is logged with its name.
+/// Property lists whose top level is a dictionary, read in binary or in XML (with or without a byte-order mark) and
+/// written in XML. A missing or broken one is logged with its name.
 namespace engine::plist {
 
 std::optional<ValueMap> readAsset(const std::string& name);

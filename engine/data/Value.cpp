@@ -35,6 +35,8 @@ Value::Value(const char* text) : content(std::string(text ? text : "")) {}
 Value::Value(std::string text) : content(std::move(text)) {}
 Value::Value(ValueList list) : content(std::move(list)) {}
 Value::Value(ValueMap map) : content(std::move(map)) {}
+Value::Value(Date date) : content(date) {}
+Value::Value(Bytes bytes) : content(std::move(bytes)) {}
 Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(const Value&) = default;
@@ -85,6 +87,14 @@ const ValueList& Value::asList() const {
 
 const ValueMap& Value::asMap() const {
     return getOrEmpty<ValueMap>(content);
+}
+
+const Date& Value::asDate() const {
+    return getOrEmpty<Date>(content);
+}
+
+const Bytes& Value::asBytes() const {
+    return getOrEmpty<Bytes>(content);
 }
 
 const Value& Value::operator[](const std::string& key) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -8,13 +9,28 @@
 namespace engine {
 
 class Value;
+
+/// A moment that a property list holds, counted from the first of January 2001, UTC.
+struct Date {
+    std::int32_t seconds = 0;
+    std::int32_t microseconds = 0;
+    bool operator==(const Date&) const = default;
+};
+
+/// Raw bytes that a property list holds.
+struct Bytes {
+    std::string bytes;
+    bool operator==(const Bytes&) const = default;
+};
+
 using ValueList = std::vector<Value>;
 using ValueMap = std::map<std::string, Value>;
 
 /// What a property list or a map property holds: nothing, a truth value, a number, a text, a list or a dictionary.
+/// A date or raw bytes are only carried, so that a property list written again keeps them; they convert to nothing.
 class Value {
 public:
-    enum class Type { None, Bool, Int, Real, String, List, Map };
+    enum class Type { None, Bool, Int, Real, String, List, Map, Date, Bytes };
 
     Value();
     Value(bool value);
@@ -25,6 +41,8 @@ public:
     Value(std::string text);
     Value(ValueList list);
     Value(ValueMap map);
+    Value(Date date);
+    Value(Bytes bytes);
     Value(const Value&);
     Value(Value&&) noexcept;
     Value& operator=(const Value&);
@@ -46,12 +64,14 @@ public:
     /// Empty when the value is of another type.
     const ValueList& asList() const;
     const ValueMap& asMap() const;
+    const Date& asDate() const;
+    const Bytes& asBytes() const;
 
     /// A dictionary's entry; none when it is absent or this is no dictionary.
     const Value& operator[](const std::string& key) const;
 
 private:
-    std::variant<std::monostate, bool, int, double, std::string, ValueList, ValueMap> content;
+    std::variant<std::monostate, bool, int, double, std::string, ValueList, ValueMap, Date, Bytes> content;
 };
 
 /// The entry under the key, or a none value.

@@ -103,6 +103,52 @@ TEST_F(Platform, PropertyListsKeepTheirTypes) {
     expectError("cut.plist");
 }
 
+namespace {
+/// As python3's plistlib writes it in binary: {"list": [-3, 2.5, True, "<é>"], "map": {"empty": ""},
+/// "when": datetime(2024, 5, 17, 8, 30, 15), "bytes": b"\0\xffhi"}.
+const std::string k_binaryList = fromHex(
+    "62706c6973743030d40102030405060b0e556279746573546c697374536d6170547768656e4400ff6869a40708090a13ffff"
+    "fffffffffffd2340040000000000000963003c00e9003ed10c0d55656d707479503341c5fba68b8000000811171c20252a2f"
+    "384142494c52530000000000000101000000000000000f0000000000000000000000000000005c");
+const ValueMap k_binaryContent{{"list", ValueList{-3, 2.5, true, "<é>"}},
+                               {"map", ValueMap{{"empty", ""}}},
+                               {"when", Date{.seconds = 737627415}},
+                               {"bytes", Bytes{std::string("\0\xffhi", 4)}}};
+const std::string k_byteOrderMark = "\xEF\xBB\xBF";
+}
+
+TEST_F(Platform, PropertyListsAreReadInBinaryAndInXmlAfterAByteOrderMark) {
+    const std::string path = files::getWritablePath() + "a.plist";
+    ASSERT_TRUE(plist::writeFile(path, k_binaryContent));
+    const std::pair<const char*, std::string> forms[] = {
+        {"binary.plist", k_binaryList},
+        {"xml.plist", files::read(path).value()},
+        {"marked.plist", k_byteOrderMark + files::read(path).value()},
+    };
+    for (const auto& [name, bytes] : forms) {
+        writeAsset(name, bytes);
+        EXPECT_EQ(plist::readAsset(name), k_binaryContent) << name;
+    }
+}
+
+TEST_F(Platform, ABrokenBinaryOrMarkedPropertyListIsRefused) {
+    std::string pastTheEnd = k_binaryList;
+    pastTheEnd.back() = '\xff';  // where the table of offsets starts
+    std::string holdsItself = k_binaryList;
+    holdsItself[holdsItself.find("\xa4\x07") + 1] = '\x06';  // the list's first item is the list
+    const std::pair<const char*, std::string> broken[] = {
+        {"cut.plist", k_binaryList.substr(0, k_binaryList.size() / 2)},
+        {"offsets.plist", pastTheEnd},
+        {"cycle.plist", holdsItself},
+        {"mark.plist", k_byteOrderMark},
+    };
+    for (const auto& [name, bytes] : broken) {
+        writeAsset(name, bytes);
+        EXPECT_FALSE(plist::readAsset(name)) << name;
+        expectError(concat(name, " is not a property list"));
+    }
+}
+
 TEST_F(Platform, AssetsAreFoundInOrderAndOnlyInsideTheirRoots) {
     writeAsset("a/x.txt", "a");
     writeAsset("b/x.txt", "b");

@@ -1,6 +1,7 @@
 #include "app/DataFolder.h"
 #include "core/GraphicsManager.h"
 #include "core/LanguageManager.h"
+#include "engine/data/PropertyList.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
@@ -202,12 +203,46 @@ TEST_F(MissionTest, OnlyABetterResultIsKept) {
     EXPECT_EQ(levels().getNumberOfChapters(), 2);
 }
 
-TEST_F(MissionTest, ABrokenStoredListGivesWayToThePackagedOne) {
-    engine::files::writeAtomically(dataFolder() + "levels.plist", "<plist><di");
+TEST_F(MissionTest, ABrokenStoredListGivesWayToThePackagedOneAndIsKept) {
+    const std::string stored = dataFolder() + "levels.plist";
+    engine::files::writeAtomically(stored, "<plist><di");
     levels().missions.clear();
     levels().loadMissions();
     expectError("levels.plist");
     EXPECT_EQ(levels().getNumberOfChapters(), 2);
+
+    levels().levelTime = 20.0f;
+    levels().missionCompleted();
+    EXPECT_EQ(engine::files::read(stored + ".unreadable"), "<plist><di");
+    EXPECT_EQ(engine::plist::readFile(stored).value()["chapters"].asList().size(), 2u);
+}
+
+TEST_F(MissionTest, AStoredListInBinaryOrAfterAByteOrderMarkKeepsItsProgressAndItsOtherKeys) {
+    // As python3's plistlib writes it in binary: two chapters of a mission on "test.tmx", the first with 2 stars in
+    // 45 s, a "released" date of 2023-11-02T14:05:09Z and a "cover" of the bytes 89 50 4e 47 0d 0a.
+    const std::string binary = fromHex(
+        "62706c6973743030d10102586368617074657273a20317d304050607081655636f766572566c6576656c735872656c656173"
+        "65644689504e470d0aa109d60a0b0c0d0e0f1011121314155a32537461727354696d655a33537461727354696d6558626573"
+        "7454696d65536d617055737461727358756e6c6f636b6564103c101e23404680000000000058746573742e746d7810020933"
+        "41c579f20a800000d10518a119d60a0b0c0d0e0f10111a131b152300000000000000001000080b14171e242b343b3d4a5560"
+        "696d737c7e80899294959ea1a3b0b90000000000000101000000000000001c000000000000000000000000000000bb");
+    const std::string stored = dataFolder() + "levels.plist";
+    engine::files::writeAtomically(stored, binary);
+    levels().loadMissions();
+    EXPECT_EQ(levels().getMission(0, 0).stars, 2);
+
+    levels().chapterIndex = 1;
+    levels().levelTime = 20.0f;
+    levels().missionCompleted();
+    engine::files::writeAtomically(stored, "\xEF\xBB\xBF" + engine::files::read(stored).value());
+    levels().missions.clear();
+    levels().loadMissions();
+    EXPECT_EQ(levels().getMission(0, 0).stars, 2);
+    EXPECT_EQ(levels().getMission(1, 0).stars, 3);
+    const engine::ValueMap& chapter = levels().getChapterMap(0);
+    EXPECT_EQ(engine::lookUp(chapter, "released"), engine::Date{.seconds = 720626709});
+    EXPECT_EQ(engine::lookUp(chapter, "cover"), engine::Bytes{"\x89PNG\r\n"});
+    EXPECT_EQ(engine::files::list(dataFolder()), std::vector<std::string>{"levels.plist"});
 }
 
 using GameLaunchTest = GameTest;

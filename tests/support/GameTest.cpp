@@ -13,6 +13,15 @@
 
 namespace {
 constexpr engine::Size k_designSize{480.0f, 320.0f};
+constexpr int k_hexBase = 16;
+}
+
+std::string fromHex(std::string_view digits) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < digits.size(); at += 2) {
+        bytes += static_cast<char>(std::stoi(std::string(digits.substr(at, 2)), nullptr, k_hexBase));
+    }
+    return bytes;
 }
 
 EngineTest::EngineTest() {
@@ -67,5 +76,5 @@ void EngineTest::expectError(const std::string& text) {
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
-    driver->launch();
+    ASSERT_TRUE(driver->launch());
 }

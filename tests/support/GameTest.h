@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "tests/drive/Driver.h"
+
+/// Bytes written as pairs of hexadecimal digits, for the fixtures of binary files.
+std::string fromHex(std::string_view digits);
 
 /// Fixture with the engine up and no display. Each test has a process and a writable folder of its own.
 /// An error that is logged and not taken with expectError() fails the test.
