@@ -7,10 +7,12 @@
 #include "app/GameOptions.h"
 #include "core/FadeMusicManager.h"
 #include "core/InputManager.h"
+#include "core/LanguageManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Stage.h"
+#include "level/LevelManager.h"
 
 using namespace engine;
 
@@ -62,9 +64,13 @@ bool checkWindowShape() {
 
 }
 
+// A game launched after this one in the same process reads its own writable folder and language, and finds no
+// mission chosen, no key held and no device in hand.
 GameApplication::~GameApplication() {
     FadeMusicManager::finish();
-    InputManager::destroyInstance();  // a game launched after this one finds no key held and no device in hand
+    LevelManager::destroyInstance();
+    LanguageManager::destroyInstance();
+    InputManager::destroyInstance();
 }
 
 bool GameApplication::onLaunch() {
