@@ -14,36 +14,55 @@ local function flyTo(viaX, x, floor)
     landAt(x)
 end
 
+local function sawIs(name, below, falling)
+    return function()
+        local saw = find(name)
+        return saw.y < below and (saw.vy < 0) == falling
+    end
+end
+
+-- Up onto the quay's wall and in at the tower's door.
 stretch(function()
-    runTo(18.5)
-    flyTo(18.5, 23.5, 15)
-    runTo(23.5)
+    runTo(14)
+    flyTo(14, 24, 9)
 end)
 
+-- Over the spikes by way of the beam, behind the saw, and up past the low laser.
 stretch(function()
-    runTo(27.5)
     wait(REFILL_SECONDS)
-    flyTo(31, 34.5, 19)
+    flyTo(33, 37, 9)
+    waitUntil(sawIs("RadialSaw0", 8, true))
+    flyTo(37.5, 50, 11)
+    runTo(55)
+    runTo(46.5)
     wait(REFILL_SECONDS / 2)
-    flyTo(40.5, 44, 26)
-    runTo(45.5)
+    waitForBeamToEnd("lowLaser")
+    flyTo(46.5, 32, 17)
 end)
 
+-- Past the cannon, and up past the high laser.
 stretch(function()
-    runTo(43)
     wait(REFILL_SECONDS)
-    flyTo(38.5, 35.5, 32)
+    flyTo(40, 50, 25)
     wait(REFILL_SECONDS / 2)
-    waitForBeamToEnd("LaserBeam")
-    flyTo(30.5, 27, 38)
-    runTo(25.5)
+    waitForBeamToEnd("highLaser")
+    flyTo(41, 33, 33)
 end)
 
+-- Past the turret and up to the last landing.
 stretch(function()
-    runTo(28.5)
     wait(REFILL_SECONDS)
-    flyTo(36.5, 39.5, 46)
+    flyTo(41, 52, 41)
     wait(REFILL_SECONDS / 2)
-    flyTo(48, 56, 50)
+    flyTo(41, 28, 49)
+end)
+
+-- Out through the hatch, under the saw and past the turret to the door.
+stretch(function()
+    wait(REFILL_SECONDS)
+    flyTo(26, 31, 57)
+    runTo(42)
+    waitUntil(function() return find("RadialSaw1").y > 59.5 and find("RadialSaw1").vy > 0 end)
+    fightTo(51)
     leaveBy("exit")
 end)
