@@ -1,18 +1,27 @@
 require "moves"
 
+-- Across the basin on the jetty's planks: the fish take whoever falls in.
 stretch(function()
     drawPistol()
-    for _, hop in ipairs({{10.5, 14.6}, {17.5, 21.5}, {23.5, 27.6}, {30.5, 34.6}}) do
-        runTo(hop[1])
-        jumpTo(hop[2])
-    end
-    runTo(36.5)
+    runTo(10.5)
+    jumpTo(14)
+    runTo(16.5)
+    jumpTo(17.8)
+    jumpTo(21)
+    runTo(27.5)
+    jumpTo(32)
+    runTo(33.5)
+    jumpTo(37)
+    runTo(38.5)
 end)
+
+local WALL_HEIGHT = 2 -- metres of bricks over the road that the tank must clear
+local ROAD = 7
 
 local function breach(wall)
     repeatUntil(function()
         for _, brick in ipairs(objects("DestructibleBrick")) do
-            if math.abs(brick.x - wall) < 2 and brick.y < 9 then return false end
+            if math.abs(brick.x - wall) < 2 and brick.y < ROAD + WALL_HEIGHT then return false end
         end
         return true
     end, function()
@@ -29,18 +38,40 @@ local function leaveTank(x)
     landAt(x + 4)
 end
 
+-- Up the crates and over the warehouse roof, then the tank through the first two gates.
 stretch(function()
-    board(47)
-    breach(62)
-    breach(84)
-    leaveTank(92)
-    runTo(97.5)
+    runTo(43.5)
+    jumpTo(45)
+    runTo(46)
+    jumpTo(48)
+    runTo(49)
+    jumpTo(51)
+    fightTo(60)
+    runTo(64)
+    board("Tank0")
+    breach(84.5)
+    breach(106.5)
+    leaveTank(109)
+    runTo(123.5)
 end)
 
 stretch(function()
-    board(103)
-    breach(118)
-    breach(134)
-    leaveTank(136)
+    board("Tank1")
+    breach(144.5)
+    breach(156.5)
+    leaveTank(150)
+    runTo(160.5)
+end)
+
+-- Up the keep's shaft, from the end of one ledge to the next one above.
+stretch(function()
+    runTo(164.5)
+    jumpTo(167.5)
+    for _ = 1, 2 do
+        runTo(166.4)
+        jumpTo(164)
+        runTo(164.6)
+        jumpTo(167.5)
+    end
     leaveBy("exit")
 end)
