@@ -97,5 +97,8 @@ def make(out):
     for profile, mark in (("Tree", "T"), ("Flowers", "f"), ("Fern", "n"), ("Plant", "p"), ("Bird", "i")):
         level.put(profile, mark)
     level.light("L")
-    level.room()
+    # Each room's floor lies two metres under its lowest path: less ground in the picture, and the coins over the first
+    # platform clear the opening conversation's box.
+    level.room((0, 2, 98, 28))
+    level.room((91, 16, 40, 14))
     level.write(out)

@@ -11,17 +11,15 @@ local function drive(from, to)
 end
 
 stretch(function()
-    drive(14.5, 94)
-    runTo(98.5)
+    drive(24.5, 98)
+    runTo(104.5)
 end)
 
 stretch(function()
-    drive(104.5, 192)
-    runTo(196.5)
+    drive(108.5, 194)
+    runTo(202.5)
 end)
 
 stretch(function()
-    runTo(202)
-    jumpTo(203.6)
     leaveBy("exit")
 end)
