@@ -2,14 +2,14 @@ require "moves"
 
 stretch(function()
     drawPistol()
-    runTo(15.5)
+    runTo(18.5)
 end)
 
 stretch(function()
     runTo(25)
     jumpTo(25) -- up here the beam passes under him
     kill("boss", keepOffTheMark(28.5, 25), 180)
-    leaveArena(48.5)
+    leaveArena(57.5)
 end)
 
 stretch(function()

@@ -2,7 +2,7 @@ require "moves"
 
 stretch(function()
     drawPistol()
-    runTo(14.5)
+    runTo(17.5)
 end)
 
 local LEDGE = 26.5
@@ -19,7 +19,7 @@ end
 stretch(function()
     runTo(24)
     kill("boss", hopOnTheLedge, 240)
-    leaveArena(54.5)
+    leaveArena(62.5)
 end)
 
 stretch(function() leaveBy("exit") end)

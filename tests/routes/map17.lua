@@ -1,10 +1,8 @@
 require "moves"
 
 stretch(function()
-    runTo(6.5)
-    jumpTo(6.5)
     drawPistol()
-    runTo(13.5)
+    runTo(19.5)
 end)
 
 -- Gets to the Professor's height, on the far side of the deck or on the far ledge.

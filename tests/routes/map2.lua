@@ -20,7 +20,7 @@ stretch(function()
     passUnder("Mine0", 62)
     passUnder("Mine1", 88)
     tap("jump")
-    runTo(97.5)
+    runTo(102.5)
 end)
 
 stretch(function()

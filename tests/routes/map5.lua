@@ -18,7 +18,7 @@ end
 stretch(function()
     runTo(LEFT)
     kill("boss", dodge, 120)
-    leaveArena(57.5)
+    leaveArena(64.5)
 end)
 
 stretch(function() leaveBy("exit") end)
