@@ -6,6 +6,8 @@ import numpy as np
 
 from .backdrop import COLUMNS, HEIGHT, ROWS, WIDTH, Backdrop
 
+CAVE_MURK = "#1c1624"  # the dark that the caves' planes fade into
+
 
 def _crag(art, x, top, half_width, color, lit, tuft):
     """A limestone tower with trees on its shoulders."""
@@ -135,6 +137,9 @@ def caves():
             front.polygon([(x + lean / 2 - 2, 212), (tip[0] - 2, tip[1] + 3), tip, (tip[0] + 2, tip[1] + 3),
                            (x + lean / 2 + 2, 212)], "#4f6fa0")
             front.line([(x + lean / 2 - 1, 210), tip], "#7fb4cf")
+    # The lava falls and crystals behind would otherwise outshine the lava and the foes in front.
+    back.tint(CAVE_MURK, 0.45)
+    front.tint(CAVE_MURK, 0.35)
     return back.image, front.image
 
 
