@@ -7,9 +7,12 @@
 #include "app/GameOptions.h"
 #include "core/FadeMusicManager.h"
 #include "core/InputManager.h"
+#include "core/LanguageManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Stage.h"
+#include "level/LevelManager.h"
 
 using namespace engine;
 
@@ -19,6 +22,12 @@ constexpr Size k_designSize{480, 320};
 constexpr Size k_smallResources{480, 320};
 constexpr Size k_mediumResources{1024, 768};
 constexpr Size k_largeResources{2048, 1536};
+
+// The screens are laid out from the visible height, for windows of these shapes, width to height. Narrower, the
+// inventory no longer fits across; wider, the level numbers no longer fit down, and wider still the touch buttons run
+// into the pause button.
+constexpr Size k_narrowestShape{4, 3};
+constexpr Size k_widestShape{12, 5};
 
 // The first is searched first.
 constexpr const char* k_assetFolders[] = {"language",        "myScripts", "profiles", "textures", "fonts",
@@ -38,14 +47,34 @@ float contentScaleFor(float frameHeight) {
     return std::min(resources.width / k_designSize.width, resources.height / k_designSize.height);
 }
 
+bool isShapeLaidOut(Size frame) {
+    // Multiplied, not divided, so that 1024x768 is exactly 4:3.
+    return frame.width * k_narrowestShape.height >= frame.height * k_narrowestShape.width &&
+           frame.width * k_widestShape.height <= frame.height * k_widestShape.width;
 }
 
+bool checkWindowShape() {
+    const Size frame = stage().getFrameSize();
+    if (isShapeLaidOut(frame)) return true;
+    logError("Cannot play in a window of ", frame.width, 'x', frame.height,
+             ": the screens are laid out for shapes from ", k_narrowestShape.width, ':', k_narrowestShape.height,
+             " to ", k_widestShape.width, ':', k_widestShape.height);
+    return false;
+}
+
+}
+
+// A game launched after this one in the same process reads its own writable folder and language, and finds no
+// mission chosen, no key held and no device in hand.
 GameApplication::~GameApplication() {
     FadeMusicManager::finish();
-    InputManager::destroyInstance();  // a game launched after this one finds no key held and no device in hand
+    LevelManager::destroyInstance();
+    LanguageManager::destroyInstance();
+    InputManager::destroyInstance();
 }
 
 bool GameApplication::onLaunch() {
+    if (!checkWindowShape()) return false;
     GameOptions::load();
     addSearchPaths();
     stage().setDesignSize(k_designSize);

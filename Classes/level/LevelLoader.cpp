@@ -34,6 +34,7 @@ constexpr int k_tilesPerChunk = 10;
 constexpr int k_fewestFireflies = 2;
 constexpr float k_fireflyMinRange = 10.0f;  // pixels
 constexpr float k_fireflyMaxRange = 32.0f;
+constexpr std::string_view k_tileLayers[] = {"Tiles", "Pathfinding", "Background", "Foreground"};
 
 void readColor(const engine::Value& text, Rgb& color) {
     std::vector<float> numbers;
@@ -112,6 +113,17 @@ void addWaterReflection(const engine::Rect& area) {
     graphics->getMainSprite()->addChild(water);
 }
 
+/// The editor shows every visible tile layer, and a level only those that it knows.
+void reportUnknownLayers(const engine::TileMap& map, const std::string& file) {
+    std::string names;
+    for (const engine::Node* layer : map.getChildren()) {
+        if (!layer->isVisible() || std::ranges::find(k_tileLayers, layer->getName()) != std::end(k_tileLayers))
+            continue;
+        names += engine::concat(names.empty() ? "" : ", ", "\"", layer->getName(), "\"");
+    }
+    if (!names.empty()) engine::logError("The map ", file, " has tile layers that a level does not draw: ", names);
+}
+
 /// Moves the player to where he comes in. False when he stays where the map or the save put him.
 bool placePlayer(const std::string& spawnName, bool keepPosition, const b2Vec2& position) {
     const GameObjectManager* objects = GameObjectManager::getInstance();
@@ -133,9 +145,13 @@ engine::TileMap* LevelLoader::openMap(const std::string& file) {
         return nullptr;
     }
     engine::TileMap* opened = engine::TileMap::create(file);
-    if (!opened || (opened->getLayer("Tiles") && opened->getLayer("Pathfinding"))) return opened;
-    engine::logError("The map ", file, " needs the layers \"Tiles\" and \"Pathfinding\"");
-    return nullptr;
+    if (!opened) return nullptr;
+    if (!opened->getLayer("Tiles") || !opened->getLayer("Pathfinding")) {
+        engine::logError("The map ", file, " needs the layers \"Tiles\" and \"Pathfinding\"");
+        return nullptr;
+    }
+    reportUnknownLayers(*opened, file);
+    return opened;
 }
 
 void LevelLoader::loadMap(engine::TileMap* levelMap, b2World* world, const std::string& spawnName, bool keepPosition,

@@ -303,7 +303,8 @@ void MainLayer::addTileLayers(const LevelLoader& loader) {
         layer->setScale(scale * engine::contentScale());
         tilesNode->addChild(layer, z);
     };
-    backgroundTiles = loader.background;
+    // One hidden in the map stays hidden whatever the visual level.
+    if (loader.background && loader.background->isVisible()) backgroundTiles = loader.background;
     add(loader.background, k_backgroundTilesScale, k_tileLayerZ);
     add(loader.tiles, 1.0f, k_tileLayerZ);
     add(loader.foreground, 1.0f, k_foregroundZ);

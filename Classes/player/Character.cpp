@@ -155,7 +155,27 @@ void Character::PreSolve(b2Contact* contact, const b2Manifold*) {
         touchingWall = true;
         wallNormal = normal;
         wallBody = otherFixture(contact)->GetBody();
+        if (wallBody->GetType() == b2_dynamicBody) meetAtPushingPace();
     }
+}
+
+// The step's velocities are not solved yet: he meets a loose body at the pace at which he will push it. Running
+// into a light one, he would knock it ahead, lose it, run after it and knock it again.
+void Character::meetAtPushingPace() {
+    if (!canClimb() || !standsOnSomething()) return;
+    const float pushingSpeed = k_pushShare * getHorizontalSpeed();
+    const b2Vec2 velocity = getLinearVelocity();
+    if (-wallNormal.x * velocity.x > pushingSpeed) setLinearVelocity({-wallNormal.x * pushingSpeed, velocity.y});
+}
+
+bool Character::standsOnSomething() const {
+    for (const b2ContactEdge* edge = mainBody->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        const bool feet = contact->GetFixtureA() == feetFixture || contact->GetFixtureB() == feetFixture;
+        if (feet && contact->IsTouching() && contact->IsEnabled() && isSolid(contact) && isUnderFeet(contact))
+            return true;
+    }
+    return false;
 }
 
 bool Character::isUnderFeet(b2Contact* contact) const {

@@ -18,6 +18,7 @@ class Inventory;
 class Character : public ActuatorGameObject {
 public:
     static constexpr float k_maxGroundSpeed = 7.0f;  // metres a second
+    static constexpr float k_pushShare = 0.25f;      // of the running speed, for a loose body that he leans on
 
     Character(const Profile* profile, const b2Vec2& position, bool serializable, b2World* world);
 
@@ -112,6 +113,8 @@ private:
     void createFixtures();
     CollisionFilter getBodyFilter() const;
     bool isUnderFeet(b2Contact* contact) const;
+    bool standsOnSomething() const;
+    void meetAtPushingPace();
     void forgetDestroyedWall();
     void push(const b2Vec2& impulse);
     void updateVisibility();

@@ -10,7 +10,6 @@
 namespace FSMachine {
 namespace {
 
-constexpr float k_pushPace = 0.25f;  // of the running speed
 constexpr float k_airJumpStrength = 0.85f;
 constexpr float k_jumpStrengthDecay = 0.9f;  // each step
 constexpr float k_minJumpStrength = 0.1f;
@@ -122,7 +121,7 @@ public:
         if (reportLostFooting() || reportJump() || reportIf(!stickPushed(), MESSAGE_IDLE)) return;
         if (reportIf(!owner->canClimb(), MESSAGE_WALK) || reportIf(!pressesAgainst(b2_dynamicBody), MESSAGE_IDLE))
             return;
-        owner->runWithDir(stickX() * k_pushPace);
+        owner->runWithDir(stickX() * Character::k_pushShare);
     }
 };
 

@@ -75,12 +75,12 @@ def make(out):
         out.animation("cockpitClosingAnimation", 0.06, opening[::-1], ATLAS),
     ]
     chop = mix(noise(1.05, 1500, 4).lowpass(600).tremolo(12, 1), tone("saw", 48, 1.05).tremolo(12, 0.9) * 0.6)
-    rotor = out.sound("sounds/vehicles/rotor_loop.wav", chop.lowpass(900).drive(2).looped(), -7, loop=True)
+    rotor = out.sound("sounds/vehicles/rotor_loop.wav", chop.lowpass(900).drive(2).looped(), -1, loop=True)
     out.profile("HelicopterBoss", FIGHTER | {"hp": 150, "speed": 4}, sprite="helicopter.png", animations=animations,
                 sounds={"rotor": rotor, "explosion": BLAST}, atlases=[ATLAS])
 
     launch = mix(noise(0.7, 9000, 5).bandpass((500, 3000), 1).shaped(0, 1, 0.6, 0), tone("sine", (120, 50), 0.2).decay())
     flight = noise(1.05, 6000, 6).bandpass(1400, 1).tremolo(20, 0.3).looped()
-    sounds = {"launch": out.sound("missleLaunch.mp3", launch, -3), "flight": out.sound("missile.mp3", flight, -14, loop=True)}
+    sounds = {"launch": out.sound("missleLaunch.mp3", launch, -1), "flight": out.sound("missile.mp3", flight, -4, loop=True)}
     out.profile("Missile", {"hp": 1}, sprite="missileFly0.png", sounds=sounds, atlases=[ATLAS],
                 animations=[out.animation("missileFly", 0.05, [missile(beat) for beat in range(3)], ATLAS)])

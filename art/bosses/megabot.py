@@ -106,10 +106,10 @@ def make(out):
     beam = mix(tone("saw", 55, 1.05), tone("square", 110, 1.05, 0.3) * 0.5, tone("sine", 880, 1.05, vibrato=(20, 0.04)) * 0.3)
     zap = mix(noise(1.05, 7000, 2).bandpass(2600).tremolo(24, 0.9), tone("saw", 120, 1.05, vibrato=(12, 0.3)) * 0.4)
     sounds = {
-        "stomp": out.sound("sounds/explosions/explosion_short_punchy.wav", thump),
-        "charge": out.sound("sounds/weapons/misc/bomb_drop.wav", whine, -8),
-        "laser": out.sound("sounds/Powerup2.wav", beam.lowpass(2400).drive(2).looped(), -3, loop=True),
-        "lightning": out.sound("sounds/weapons/lasers/resonant_warbly_zap.wav", zap.drive(2).looped(), -4, loop=True),
+        "stomp": out.sound("sounds/explosions/explosion_short_punchy.wav", thump, 3),
+        "charge": out.sound("sounds/weapons/misc/bomb_drop.wav", whine, -1),
+        "laser": out.sound("sounds/Powerup2.wav", beam.lowpass(2400).drive(2).looped(), 4, loop=True),
+        "lightning": out.sound("sounds/weapons/lasers/resonant_warbly_zap.wav", zap.drive(2).looped(), 3, loop=True),
         "explosion": BLAST,
     }
     out.profile("MegaBotBoss", FIGHTER | {"hp": 1000, "speed": 2}, sprite="megaBotBossIdle0.png",

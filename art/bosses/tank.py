@@ -72,7 +72,7 @@ def make(out):
         ]
 
     engine = mix(tone("saw", (38, 52, 48, 50, 42), 4).tremolo(13, 0.7), noise(4, 900, 3).lowpass(500).tremolo(6.5, 0.8) * 0.8)
-    sounds = {"engine": out.sound("sounds/vehicles/prop_plane_loop.wav", engine.lowpass(700).drive(2).fade(0.2, 1), -5),
+    sounds = {"engine": out.sound("sounds/vehicles/prop_plane_loop.wav", engine.lowpass(700).drive(2).fade(0.2, 1)),
               "explosion": BLAST}
     out.profile("TankBoss", FIGHTER | {"hp": 800, "speed": 3}, sprite="tankBossIdle0.png", animations=animations,
                 sounds=sounds, atlases=[ATLAS])

@@ -110,4 +110,4 @@ def make(out):
     for beat in (0, 1):
         out.picture(f"cutscenes/chopper{beat + 1}.png", chopper(beat))
         out.picture(f"cutscenes/paracuteCutscene{beat}.png", open_door(beat))
-    out.sound("cutscenes/helicopter.mp3", soundtrack(), -4)
+    out.sound("cutscenes/helicopter.mp3", soundtrack())

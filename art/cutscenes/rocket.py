@@ -23,4 +23,4 @@ def make(out):
     out.picture("cutscenes/rocket.png", rocket())
     out.picture("cutscenes/star.png", computed(4, 2, lambda x, y: (0.8, 0.9, 1, 0.55 - 0.55 * x)))
     roar = noise(12, 1800).lowpass((300, 600, 500)).tremolo(9, 0.2) + noise(12, seed=1).bandpass((1200, 2600)) * 0.2
-    out.sound("cutscenes/rocket.mp3", roar.fade(2, 2), -4)
+    out.sound("cutscenes/rocket.mp3", roar.fade(2, 2))

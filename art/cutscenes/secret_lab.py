@@ -64,7 +64,7 @@ def soundtrack():
 def make(out):
     for flash in (0, 1):
         out.picture(f"cutscenes/secretLab{flash}.png", laboratory(1 - flash))
-    out.sound("cutscenes/secretLab.mp3", soundtrack(), -3)
+    out.sound("cutscenes/secretLab.mp3", soundtrack(), -2)
     out.text("Meanwhile,\nin the super secret laboratory of Dr. Mad...",
              "Meanwhile,\nin the super secret laboratory of the Professor...",
              "Pendant ce temps,\ndans le laboratoire ultra secret du Professeur...",

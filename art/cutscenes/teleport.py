@@ -62,4 +62,4 @@ def make(out):
     for index, body in enumerate((NINJA_SPREAD, NINJA_FLAILING)):
         out.picture(f"cutscenes/ninjaFront{index}.png", ninja(body, index))
     out.picture("cutscenes/TunnelRing.png", computed(160, 160, ring))
-    out.sound("cutscenes/teleport.mp3", soundtrack(), -3)
+    out.sound("cutscenes/teleport.mp3", soundtrack(), -4)

@@ -94,4 +94,4 @@ def make(out):
         out.picture(f"cutscenes/brightStar{index}.png", twinkle(reach))
     out.picture("cutscenes/newspaper1.png", newspaper(storm_over_the_shrine(), 1))
     out.picture("cutscenes/newspaper2.png", newspaper(hero(), 5))
-    out.sound("cutscenes/ufo.mp3", soundtrack(), -3)
+    out.sound("cutscenes/ufo.mp3", soundtrack(), -4)

@@ -62,7 +62,7 @@ def make(out):
     out.picture("gameObjects/laser/middleOverlay.png", computed(64, 4, lambda x, y: (1, 1, 1, 1.2 * bell(x, 0.14))))
     hum = mix(tone("saw", 110, 2.1).lowpass(900), tone("saw", 112, 2.1).lowpass(900),
               tone("sine", 880, 2.1, vibrato=(14, 0.03)) * 0.25, noise(2.1).bandpass(4200, 4) * 0.3)
-    out.sound("laser.mp3", hum.tremolo(20, 0.3).looped(0.1), -9, loop=True)
+    out.sound("laser.mp3", hum.tremolo(20, 0.3).looped(0.1), -4, loop=True)
 
     out.picture("effects/laserRes/light2.png", computed(
         128, 64, lambda x, y: (0.25 + 0.7 * bell(y, 0.2), 0.5 + 0.5 * bell(y, 0.3), 1, bell(y, 0.5) * (1 - y * y))))

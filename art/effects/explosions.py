@@ -70,7 +70,7 @@ def make(out):
                                            for t in progress(12)], EFFECTS_ATLAS, first=1)
     out.frames("smoke_jump_{:04}.png", map(landing_dust, progress(10)), EFFECTS_ATLAS, first=1)
 
-    out.sound("sounds/Explosion4.wav", boom(1.5, 48, 1).echo(0.17, 0.3, 2))
-    out.sound("sounds/Explosion5.wav", boom(1.0, 60, 3))
+    out.sound("sounds/Explosion4.wav", boom(1.5, 48, 1).echo(0.17, 0.3, 2), 0)
+    out.sound("sounds/Explosion5.wav", boom(1.0, 60, 3), 1)
     out.sound("sounds/explosions/explosion_large.wav",
-              boom(0.7, 75, 5) + tone("square", (310, 240), 0.2).lowpass(1800).decay(3) * 0.3, -2)
+              boom(0.7, 75, 5) + tone("square", (310, 240), 0.2).lowpass(1800).decay(3) * 0.3, -1)

@@ -54,7 +54,7 @@ def make(out):
     out.frame("bulletClip.png", CARTRIDGE.zoomed(4))
 
     splat = noise(0.22, seed=2).bandpass((1400, 500, 250), 1.5).decay(2) * 2
-    out.sound("sounds/movement/fall/funny_fall.wav", mix(tone("sine", (170, 55, 40), 0.3).decay(2), (0.02, splat)))
+    out.sound("sounds/movement/fall/funny_fall.wav", mix(tone("sine", (170, 55, 40), 0.3).decay(2), (0.02, splat)), 3)
 
     out.profile("ParticleManagerObject", {})
     out.profile("DebrisManagerObject", {})

@@ -70,4 +70,4 @@ def make(out):
                                    for frame in range(7)])
     for index in range(5):
         out.picture(f"effects/Rain/drop{index}.png", lens_drop(index))
-    out.sound("thunder.mp3", thunder())
+    out.sound("thunder.mp3", thunder(), 1)

@@ -116,7 +116,7 @@ def make_bird(out):
     fly = [pose.outlined() for pose in (WINGS_UP, WINGS_DOWN)]
     out.profile("Bird", {"radius": 1.2}, sprite="birdIdle0.png",
                 animations=[out.animation("birdIdle", 0.2, idle), out.animation("birdFly", 0.08, fly)],
-                sounds={key: out.sound(f"sounds/enemies/{key}.wav", tune, loudness=-16) for key, tune in songs.items()})
+                sounds={key: out.sound(f"sounds/enemies/{key}.wav", tune, loudness=-4) for key, tune in songs.items()})
 
 
 def make(out):

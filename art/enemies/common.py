@@ -17,7 +17,7 @@ def foe(hp, drops=0, **attributes):
 
 def gun_sounds(out):
     thump = tone("sine", (190, 48), 0.22).decay(2) + noise(0.16, (9000, 1200), seed=3).decay(4) * 0.7
-    return {"shoot": out.sound("sounds/enemies/cannonShot.wav", thump.drive(2), loudness=-3),
+    return {"shoot": out.sound("sounds/enemies/cannonShot.wav", thump.drive(2), loudness=2),
             "explosion": wreck_sound(out)}
 
 
@@ -25,4 +25,4 @@ def wreck_sound(out):
     blast = noise(0.7, (5000, 250), seed=5).lowpass((4000, 300)).decay(2.5) + tone("sine", (110, 35), 0.4).decay(2)
     scrap = [(start, tone("triangle", hertz, 0.12).decay(4) * 0.18)
              for start, hertz in ((0.18, 2100), (0.29, 1560), (0.37, 2630), (0.5, 1870))]
-    return out.sound("sounds/enemies/wreck.wav", mix(blast.drive(2), *scrap))
+    return out.sound("sounds/enemies/wreck.wav", mix(blast.drive(2), *scrap), 1)

@@ -65,4 +65,4 @@ def make(out):
     plop = mix(tone("sine", (420, 1500), 0.08).decay(1.5), (0.04, noise(0.25, seed=2).highpass(5000).decay() * 0.25))
     out.profile("GreenDrop", {"serializable": True, "radius": 0.17, "damage": 15, "delay": 1.6, "initialTime": 0.0},
                 sprite="greenDropIdle0.png", animations=moves,
-                sounds={"greenDropSound": out.sound("sounds/enemies/acidDrop.wav", plop, loudness=-8)})
+                sounds={"greenDropSound": out.sound("sounds/enemies/acidDrop.wav", plop, loudness=-4)})

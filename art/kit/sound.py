@@ -8,10 +8,15 @@ from pathlib import Path
 import numpy as np
 
 RATE = 44100
-_LEVEL = 0.16  # RMS of the loudest stretch of a mastered sound
-_LEVEL_WINDOW = 0.1  # seconds
+_LEVEL = 0.066  # RMS of a mastered sound from its start to its end, a little under the music's
+_TRIM = 4.0  # decibels that a sound may be set from the common level: further, it is lost or shouts the rest down
+_LEVELLING_PASSES = 3  # rounding off the peaks lowers the level a little, so it is measured again
 _KNEE = 0.6  # peaks above this are rounded off
 _EDGE_FADE = 0.002  # seconds
+_QUIET_WINDOW = 0.005  # seconds: a loop starts in its quietest stretch this long
+_REST = 0.01  # of full scale: a step this small is never heard as a click
+_SEAM_SLACK = 2.0  # how much a loop's step from its end round to its start may outdo the steps beside it
+_STEPS_BESIDE_SEAM = 16  # on each side
 _SEMITONES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 _WAVES = {
     "sine": lambda phase, duty: np.sin(2 * np.pi * phase),
@@ -140,14 +145,35 @@ class Sound:
         return Sound(np.pad(self.samples, (0, -len(self) % count)).reshape(-1, count).sum(axis=0))
 
     def mastered(self, loudness=0.0, loop=False):
-        samples = self.samples - self.samples.mean()
-        window = _count(_LEVEL_WINDOW)
-        energy = np.cumsum(np.pad(samples ** 2, (1, window)))
-        loudest = np.sqrt((energy[window:] - energy[:-window]).max() / window)
-        samples = samples * _LEVEL * 10 ** (loudness / 20) / (loudest or 1)
-        excess = np.maximum(np.abs(samples) - _KNEE, 0)
-        samples = np.clip(samples, -_KNEE, _KNEE) + np.sign(samples) * (1 - _KNEE) * np.tanh(excess / (1 - _KNEE))
-        return Sound(samples) if loop else Sound(samples).fade(_EDGE_FADE, _EDGE_FADE)
+        """At the common level, `loudness` decibels from it, its peaks rounded off, and starting at rest: a one-shot
+        fades in and out, and a loop starts at a zero crossing in its quietest stretch, which keeps its joint."""
+        if abs(loudness) > _TRIM:
+            raise ValueError(f"a loudness of {loudness} dB is more than {_TRIM} dB from the common level")
+        levelled, target = self.samples - self.samples.mean(), _LEVEL * 10 ** (loudness / 20)
+        for _ in range(_LEVELLING_PASSES):
+            levelled = _limited(levelled * target / (_rms(levelled) or 1))
+        if not loop:
+            return Sound(levelled).fade(_EDGE_FADE, _EDGE_FADE)
+        if not Sound(levelled).goes_round():
+            raise ValueError("a loop's end jumps to its start: end it with looped() or wrapped()")
+        return Sound(levelled).started_quietly()
+
+    def goes_round(self):
+        """Whether the end runs into the start no more steeply than the sound moves on either side of that point."""
+        around = np.concatenate([self.samples[-_STEPS_BESIDE_SEAM - 1:], self.samples[:_STEPS_BESIDE_SEAM + 1]])
+        steps = np.abs(np.diff(around))
+        seam = steps[_STEPS_BESIDE_SEAM]
+        return seam <= max(_REST, _SEAM_SLACK * np.delete(steps, _STEPS_BESIDE_SEAM).max())
+
+    def started_quietly(self):
+        """The same loop, turned to start at the zero crossing nearest the middle of its quietest stretch."""
+        window = _count(_QUIET_WINDOW)
+        energy = np.cumsum(np.concatenate([self.samples, self.samples[:window]]) ** 2)
+        middle = (np.argmin(energy[window:] - energy[:-window]) + window // 2) % len(self)
+        crossings = np.flatnonzero(np.signbit(self.samples) != np.signbit(np.roll(self.samples, 1)))
+        crossing = crossings[np.argmin(np.abs(crossings - middle))] if len(crossings) else middle
+        start = min((crossing - 1) % len(self), crossing, key=lambda index: abs(self.samples[index]))
+        return Sound(np.roll(self.samples, -start))
 
     def encoded(self, extension):
         return {"wav": self._wav, "mp3": self._mp3}[extension]()
@@ -165,6 +191,16 @@ class Sound:
             path = Path(folder) / "sound.mp3"
             subprocess.run(["lame", "--quiet", "-b", "96", "--resample", "44.1", "-", path], input=self._wav(), check=True)
             return path.read_bytes()
+
+
+def _rms(samples):
+    return np.sqrt(np.mean(samples ** 2))
+
+
+def _limited(samples):
+    """Peaks above the knee rounded off, never past full scale."""
+    excess = np.maximum(np.abs(samples) - _KNEE, 0)
+    return np.clip(samples, -_KNEE, _KNEE) + np.sign(samples) * (1 - _KNEE) * np.tanh(excess / (1 - _KNEE))
 
 
 def silence(seconds):

@@ -11,12 +11,12 @@ GRID = r"""
 #                                                                          crc         ......L....#.......#....k..L.....###                                #
 #                                                                           r          ...........#...u...#.............###                                #
 #                                                                           r          ..............===......===.......###                                #
-#                                                                     H   c  c       H .................................###                                #
-#                                                             T n b              f K   .d..o......D.......F..........G..###                                #
+#                                                                         c  c         .................................###                                #
+#                                                             T n b   H          f K H .d..o......D.......F..........G..###                                #
 #                                                         l##############  ==  ##################s#########################             e                  #
 #                            c c                          l##############      ############################################               cccc     e       #
-#                                       H  c c c          l##############      ############################################               ====             #
-#                                  iT K             f j   l##############      ############################################               |  |             #
+#                                          c c c          l##############      ############################################               ====             #
+#                                  iT K H           f j   l##############      ############################################               |  |             #
 #                          c     c########wwwwwwww#######################      ############################################               |  |             #
 #  P fa  C  T  ## n b  f ##  ^^ n ########        #######################^^^^^^############################################   g f  K  T   |  |j  n     E   #
 ##########################################^^^^^^^^##########################################################################################################
@@ -26,26 +26,30 @@ GRID = r"""
 """
 TITLE = ("The Bamboo Road", "La route des bambous", "La via dei bambù", "Der Bambusweg", "El camino de bambú",
          "Бамбуковая дорога", "대나무 길", "竹の道", "竹林道", "竹林道")
-CHEST = ("Ninja", "Clockwork beetles ahead. The sensei's old chest should help: C opens it.",
-         "Des scarabées mécaniques. Le vieux coffre du senseï va m'aider : C l'ouvre.",
-         "Scarabei meccanici. Il vecchio baule del sensei mi aiuterà: C lo apre.",
-         "Uhrwerkkäfer voraus. Die alte Truhe des Sensei hilft sicher: C öffnet sie.",
-         "Escarabajos mecánicos. El viejo cofre del sensei me ayudará: C lo abre.",
-         "Впереди заводные жуки. Поможет старый сундук сэнсэя: C откроет его.",
-         "태엽 딱정벌레다. 사부님의 낡은 상자가 도움이 되겠지. C로 열자.", "ぜんまい虫がいる。師匠の古い箱が役立つはずだ。Cで開けよう。",
-         "前面有發條甲蟲。師父的舊箱子應該有用：按 C 打開。", "前面有发条甲虫。师父的旧箱子应该有用：按 C 打开。")
+CHEST = ("Ninja", "Clockwork beetles ahead. The sensei's chest will help: C opens it.",
+         "Des scarabées mécaniques. Le coffre du senseï m'aidera : C l'ouvre.",
+         "Scarabei meccanici. Il baule del sensei mi aiuterà: C lo apre.",
+         "Uhrwerkkäfer voraus. Die Truhe des Sensei hilft: C öffnet sie.",
+         "Escarabajos mecánicos. El cofre del sensei me ayudará: C lo abre.",
+         "Впереди заводные жуки. Поможет сундук сэнсэя: C откроет его.",
+         "태엽 딱정벌레다. 사부님의 낡은 상자가 도움이 되겠지. C로 열자.",
+         "ぜんまい虫がいる。師匠の古い箱が役立つはずだ。Cで開けよう。",
+         "前面有發條甲蟲。師父的舊箱子應該有用：按 C 打開。",
+         "前面有发条甲虫。师父的旧箱子应该有用：按 C 打开。")
 PISTOL = ("A pistol that never runs dry. X fires.", "Un pistolet inépuisable. X pour tirer.",
           "Una pistola inesauribile. X per sparare.", "Eine Pistole, die nie leer wird. X feuert.",
           "Una pistola inagotable. X para disparar.", "Пистолет с вечным запасом. Огонь: X.", "탄이 떨어지지 않는 권총. X로 발사.",
           "弾の尽きない拳銃だ。Xで撃つ。", "永不缺彈的手槍。按 X 射擊。", "永不缺弹的手枪。按 X 射击。")
-PLATE = ("Ninja", "That plate holds the gate open. A crate would do: C lifts it, X throws it.",
-         "Cette dalle tient la porte ouverte. Une caisse suffira : C la soulève, X la lance.",
-         "Quella piastra tiene aperto il cancello. Basta una cassa: C la solleva, X la lancia.",
-         "Die Platte hält das Tor offen. Eine Kiste genügt: C hebt sie, X wirft sie.",
-         "Esa placa mantiene la puerta abierta. Basta una caja: C la levanta, X la lanza.",
-         "Плита держит ворота открытыми. Сгодится ящик: C поднять, X бросить.",
-         "저 발판이 문을 열어 두는군. 상자면 되겠어. C로 들고 X로 던진다.", "あの板で門が開く。木箱を載せよう。Cで持ち、Xで投げる。",
-         "那塊踏板能讓門開著。用木箱就行：按 C 舉起，按 X 丟出。", "那块踏板能让门开着。用木箱就行：按 C 举起，按 X 扔出。")
+PLATE = ("Ninja", "The plate opens the gate. A crate will do: C lifts, X throws.",
+         "La dalle ouvre la porte. Une caisse suffit : C soulève, X lance.",
+         "La piastra apre il cancello. Basta una cassa: C solleva, X lancia.",
+         "Die Platte öffnet das Tor. Eine Kiste genügt: C hebt, X wirft.",
+         "La placa abre la puerta. Basta una caja: C levanta, X lanza.",
+         "Плита открывает ворота. Сгодится ящик: C поднять, X бросить.",
+         "발판이 문을 연다. 상자면 된다. C로 들고 X로 던진다.",
+         "板を踏めば門が開く。木箱でいい。Cで持ち、Xで投げる。",
+         "踏板能打開門。用木箱就行：按 C 舉起，按 X 丟出。",
+         "踏板能打开门。用木箱就行：按 C 举起，按 X 扔出。")
 
 
 def make(out):

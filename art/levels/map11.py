@@ -17,8 +17,8 @@ GRID = r"""
 #.....L.........L..##                      ##...L................................................................................#
 #..................##------                ##.....................c.c.................................c.c........................#
 #....................    +                 ................................###................................###................#
-#............H.......   ------             ...H...........##....c.....c....###....c.c.c.c.c....##...c.....c...###................#
-#..P.....a.....K....[  !             1 b2  ]....K...v.....##......^^^......###.................##.....^^^.....###............E...#
+#....................   ------             ...............##....c.....c....###....c.c.c.c.c....##...c.....c...###................#
+#..P.....a...H.K....[  !             1 b2  ]..H.K...v.....##......^^^......###.................##.....^^^.....###............E...#
 #################################################################################<<<<<<<<<<#######################################
 ##################################################################################################################################
 ##################################################################################################################################
@@ -26,15 +26,16 @@ GRID = r"""
 """
 TITLE = ("The Foreman", "Le contremaître", "Il caporeparto", "Der Vorarbeiter", "El capataz", "Прораб", "작업 반장", "工場長",
          "工頭", "工头")
-PLAN = ("Ninja", "Scorch marks. When its cannon glows, get off the floor; when its coil glows, keep moving.",
-        "Des traces de brûlure. Si son canon luit, quitter le sol ; si sa bobine luit, bouger.",
-        "Segni di bruciature. Se brilla il cannone, via dal pavimento; se brilla la bobina, muoversi.",
-        "Brandspuren. Glüht seine Kanone, runter vom Boden; glüht seine Spule, in Bewegung bleiben.",
-        "Marcas de quemaduras. Si brilla el cañón, fuera del suelo; si brilla la bobina, a moverse.",
-        "Следы гари. Светится пушка: прочь с пола. Светится катушка: не стой на месте.",
-        "그을린 자국이다. 대포가 빛나면 바닥을 벗어나고, 코일이 빛나면 계속 움직이자.",
-        "焦げ跡だ。大砲が光ったら床を離れ、コイルが光ったら動き続ける。", "有燒焦的痕跡。大砲發光就離開地面，線圈發光就別停下。",
-        "有烧焦的痕迹。大炮发光就离开地面，线圈发光就别停下。")
+PLAN = ("Ninja", "Cannon glowing: get off the floor. Coil glowing: keep moving.",
+        "Canon qui luit : quitter le sol. Bobine qui luit : bouger.",
+        "Cannone acceso: via dal pavimento. Bobina accesa: muoversi.",
+        "Glüht die Kanone: runter vom Boden. Glüht die Spule: bewegen.",
+        "Si brilla el cañón, fuera del suelo. Si brilla la bobina, muévete.",
+        "Светится пушка — прочь с пола. Светится катушка — двигайся.",
+        "대포가 빛나면 바닥을 떠나고, 코일이 빛나면 계속 움직이자.",
+        "大砲が光ったら床を離れ、コイルが光ったら動き続ける。",
+        "大砲發光就離開地面，線圈發光就別停下。",
+        "大炮发光就离开地面，线圈发光就别停下。")
 ALARM_LIGHT = {"color": (1, 0.2, 0.15), "lightType": "LightTypePulse", "frequency": 0.3, "minBrightness": 0.2}
 
 

@@ -14,9 +14,9 @@ GRID = r"""
 #                                                            ####                  ####                              ####            ####           ...........#
 #                                                            ####                  ####                              ####            ####           ....L......#
 #    L                   c              L                     WW  L                 WW  L           L                 WW  L           WW            ...........#
-#                  c   c   c                                  WW                    WW                                WW              WW     H      ...........#
-#                c   c                     H        c c c c   WW  c   c   c   c     WW         H            c c c c   WW  c   c   c   WW            ......E....#
-#  P                 ===            K a  G      T       b   X WW      g    b  n   X WW           K      T        b  X WW      g  n  X WW   #####################
+#                  c   c   c                                  WW                    WW                                WW              WW            ...........#
+#                c   c                              c c c c   WW  c   c   c   c     WW                      c c c c   WW  c   c   c   WW     H      ......E....#
+#  P                 ===            K a  G H    T       b   X WW      g    b  n   X WW         H K      T        b  X WW      g  n  X WW   #####################
 ###########   ====   | |   ====   ##############################################################################################################################
 ###########                       ##############################################################################################################################
 ###########        h      h       ##############################################################################################################################
@@ -26,21 +26,25 @@ GRID = r"""
 """
 TITLE = ("The Docks", "Les quais", "I moli", "Die Docks", "Los muelles", "Причалы", "부두", "波止場", "碼頭", "码头")
 TURNCOAT = [
-    ("Guard", "Halt! Oh, never mind. He has not paid us since spring, and my mother's rice is dying.",
-     "Halte ! Oh, et puis zut. Il ne nous paie plus depuis le printemps, et le riz de ma mère se meurt.",
-     "Alt! Oh, lascia stare. Non ci paga dalla primavera, e il riso di mia madre sta morendo.",
-     "Halt! Ach, egal. Er zahlt seit dem Frühling nicht, und der Reis meiner Mutter verdorrt.",
-     "¡Alto! Bah, da igual. No nos paga desde la primavera, y el arroz de mi madre se seca.",
-     "Стой! А, ладно. Он не платит нам с весны, а у матушки гибнет рис.",
-     "멈춰! 아니, 됐다. 봄부터 월급도 못 받았고 어머니 논은 말라 가거든.", "止まれ！…いや、もういい。春から給料なしで、おふくろの稲も枯れかけだ。",
-     "站住！唉，算了。他從春天起就沒發餉，我娘的稻子也快枯了。", "站住！唉，算了。他从春天起就没发饷，我娘的稻子也快枯了。"),
+    ("Guard", "Halt! Oh, never mind. No pay and no rain since spring.",
+     "Halte ! Oh, laisse. Ni paie ni pluie depuis le printemps.",
+     "Alt! Oh, lascia stare. Niente paga né pioggia da primavera.",
+     "Halt! Ach, egal. Kein Lohn und kein Regen seit dem Frühling.",
+     "¡Alto! Bah, da igual. Ni paga ni lluvia desde la primavera.",
+     "Стой! А, ладно. С весны ни жалованья, ни дождя.",
+     "멈춰! 아니, 됐다. 봄부터 월급도 비도 없었거든.",
+     "止まれ！…いや、いい。春から給料も雨もなしだ。",
+     "站住！唉，算了。從春天起就沒餉也沒雨。",
+     "站住！唉，算了。从春天起就没饷也没雨。"),
     ("Guard", "The tank is unlocked. Knock from a distance: its shells spare nobody.",
      "Le char est ouvert. Frappe de loin : ses obus n'épargnent personne.",
-     "Il carro è aperto. Bussa da lontano: i suoi colpi non risparmiano nessuno.",
-     "Der Panzer ist offen. Klopf aus der Ferne an: seine Granaten schonen keinen.",
-     "El tanque está abierto. Llama desde lejos: sus obuses no perdonan a nadie.",
-     "Танк не заперт. Стучи издалека: его снаряды никого не щадят.", "전차는 안 잠겼어. 멀리서 두드려. 포탄은 아무도 안 봐주니까.",
-     "戦車の鍵は開いてる。離れてノックしろ。砲弾は誰にも容赦しない。", "戰車沒上鎖。離遠點再敲門，砲彈可不長眼。",
+     "Il carro è aperto. Bussa da lontano: i suoi colpi non perdonano.",
+     "Der Panzer ist offen. Klopf von fern: seine Granaten schonen keinen.",
+     "El tanque está abierto. Llama de lejos: sus obuses no perdonan.",
+     "Танк не заперт. Стучи издалека: его снаряды никого не щадят.",
+     "전차는 안 잠겼어. 멀리서 두드려. 포탄은 아무도 안 봐주니까.",
+     "戦車の鍵は開いてる。離れてノックしろ。砲弾は誰にも容赦しない。",
+     "戰車沒上鎖。離遠點再敲門，砲彈可不長眼。",
      "坦克没上锁。离远点再敲门，炮弹可不长眼。"),
 ]
 

@@ -23,8 +23,8 @@ GRID = r"""
 #                                                     .........#
 #                        L                            .........#
 #                                                     ......n.H#
-#                      H       c                      ##########
-#                        K                            ##########
+#                              c                      ##########
+#                      H K                            ##########
 #                   #########                         ##########
 #########           #########                        z##########
 #........           #########      c                  ##########
@@ -35,8 +35,8 @@ GRID = r"""
 #########                                             ##########
 #                                            L        ##########
 #                                        c            ##########
-#                                              H      ##########
-#                        1     s 2           K        ##########
+#                                                     ##########
+#                        1     s 2           K H      ##########
 #                                     c   ########    ##########
 #                                         ########    ##########
 #                                         ########    ##########
@@ -46,8 +46,8 @@ GRID = r"""
 #                             c                       ##########
 #                      L         ===                  ##########
 #                                                     ##########
-#                        H                            ##########
-#                      K                              ##########
+#                                                     ##########
+#                      K H                            ##########
 #                 c ########                          ##########
 #                   ########                          ##########
 #                   ########                          ##########
@@ -65,15 +65,16 @@ GRID = r"""
 ################################################################
 """
 TITLE = ("The Towers", "Les tours", "Le torri", "Die Türme", "Las torres", "Башни", "탑", "高楼", "高塔", "高塔")
-JET_PACK = ("Tinkerer", "My jet pack! Hold jump to fly. It is good for three seconds, so rest on every landing.",
-            "Mon réacteur ! Maintiens le saut pour voler. Il tient trois secondes : souffle à chaque palier.",
-            "Il mio jetpack! Tieni premuto il salto per volare. Dura tre secondi: riposa a ogni ripiano.",
-            "Mein Jetpack! Halte Sprung zum Fliegen. Es reicht drei Sekunden, also raste auf jedem Absatz.",
-            "¡Mi mochila cohete! Mantén el salto para volar. Dura tres segundos: descansa en cada rellano.",
-            "Мой ранец! Держи прыжок, чтобы лететь. Его хватает на три секунды, отдыхай на площадках.",
-            "내 제트팩이야! 점프를 누르고 있으면 날아. 3초밖에 못 가니 발판마다 쉬어.",
-            "私のジェットパック！ジャンプ長押しで飛べるわ。三秒しかもたないから足場で休んで。",
-            "我的噴射背包！按住跳躍就能飛。只能撐三秒，每個平台都要歇一下。", "我的喷气背包！按住跳跃就能飞。只能撑三秒，每个平台都要歇一下。")
+JET_PACK = ("Tinkerer", "My jet pack! Hold jump to fly. It lasts three seconds: land and rest.",
+            "Mon réacteur ! Tiens le saut pour voler, trois secondes. Puis repos.",
+            "Il mio jetpack! Tieni il salto per volare, tre secondi. Poi riposa.",
+            "Mein Jetpack! Sprung halten zum Fliegen, drei Sekunden. Dann rasten.",
+            "¡Mi mochila! Mantén el salto para volar tres segundos. Luego descansa.",
+            "Мой ранец! Держи прыжок и летишь три секунды. Потом отдыхай.",
+            "내 제트팩이야! 점프를 누르면 3초 동안 날아. 그다음엔 쉬어.",
+            "私のジェットパック！ジャンプ長押しで三秒飛べるわ。着地して休んで。",
+            "我的噴射背包！按住跳躍可飛三秒，落地後歇一下。",
+            "我的喷气背包！按住跳跃可飞三秒，落地后歇一下。")
 
 
 def make(out):

@@ -20,10 +20,10 @@ GRID = r"""
 #                    ####             ########                 c                             c                ........................c.     ........#
 #              c     ####             ########                                                       L        ..........................     ..L.....#
 #    L               ####             ##......              c                t X                              ...........m....######....     ........#
-#                    ####     ###BBBBB##......      L                      ######                  H          ....1......4....######....     ........#
-#  P   T   U         ####     ###........L....                             ######                    K  U     ................######....   H ....E...#
-###############      ####     ###..c.........c    H               t n      ######      n  t     ############  ########################################
-###############      ####     ###.........c...      K  U        ######     ######     ######    ############  ########################################
+#                    ####     ###BBBBB##......      L                      ######                             ....1......4....######....     ........#
+#  P   T   U         ####     ###........L....                             ######                  H K  U     ................######....   H ....E...#
+###############      ####     ###..c.........c                    t n      ######      n  t     ############  ########################################
+###############      ####     ###.........c...    H K  U        ######     ######     ######    ############  ########################################
 ###############      ####     ###..c...c......#############     ######     ######     ######    ############  ########################################
 ###############      ####     ###.............#############     ######     ######     ######    ############  ########################################
 ###############      ####     ###.............#############     ######     ######     ######    ############  ########################################
@@ -37,24 +37,26 @@ GRID = r"""
 TITLE = ("The Molten Moat", "Les douves ardentes", "Il fossato ardente", "Der Glutgraben",
          "El foso ardiente", "Огненный ров", "끓는 해자", "灼熱の堀", "熔銅護城河", "熔铜护城河")
 TALK = [
-    ("Tinkerer", "I borrowed a saucer. Well, three. Climb in with C, and out with jump.",
-     "J'ai emprunté une soucoupe. Enfin, trois. Monte avec C, descends en sautant.",
-     "Ho preso in prestito un disco volante. Anzi, tre. Sali con C, scendi saltando.",
-     "Ich habe eine Untertasse geliehen. Na gut, drei. Einsteigen mit C, aussteigen mit Sprung.",
-     "Tomé prestado un platillo. Bueno, tres. Sube con C y baja saltando.",
-     "Я одолжила тарелку. Ну, три. Садись клавишей C, выходи прыжком.",
-     "비행접시를 하나 빌렸어. 사실은 셋. C로 타고, 점프로 내려.",
-     "円盤を一機借りたわ。本当は三機。Cで乗って、ジャンプで降りるの。",
-     "我借了一架飛碟。好吧，是三架。按 C 上去，跳躍下來。", "我借了一架飞碟。好吧，是三架。按 C 上去，跳跃下来。"),
-    ("Tinkerer", "Its beam fires straight down and breaks bricks. Stay well above whatever you hit!",
-     "Son rayon tire vers le bas et brise les briques. Reste bien au-dessus de ta cible !",
-     "Il raggio spara in basso e rompe i mattoni. Resta ben sopra il bersaglio!",
-     "Ihr Strahl feuert nach unten und sprengt Ziegel. Bleib hoch über deinem Ziel!",
-     "Su rayo dispara hacia abajo y rompe ladrillos. ¡Mantente bien alto sobre el blanco!",
+    ("Tinkerer", "I borrowed three saucers. C climbs in, jump climbs out.",
+     "J'ai emprunté trois soucoupes. C pour monter, saut pour descendre.",
+     "Ho preso tre dischi volanti. C per salire, salto per scendere.",
+     "Drei Untertassen, geliehen. C steigt ein, Sprung steigt aus.",
+     "Tomé prestados tres platillos. Sube con C y baja saltando.",
+     "Я одолжила три тарелки. Садись клавишей C, выходи прыжком.",
+     "비행접시 셋을 빌려 왔어. C로 타고, 점프로 내려.",
+     "円盤を三機借りたわ。Cで乗って、ジャンプで降りるの。",
+     "我借了三架飛碟。按 C 上去，跳躍下來。",
+     "我借了三架飞碟。按 C 上去，跳跃下来。"),
+    ("Tinkerer", "The beam fires straight down and breaks bricks. Stay high!",
+     "Le rayon tire droit vers le bas et brise les briques. Reste haut !",
+     "Il raggio spara dritto in basso e rompe i mattoni. Resta in alto!",
+     "Der Strahl schießt nach unten und sprengt Ziegel. Bleib hoch!",
+     "El rayo dispara hacia abajo y rompe ladrillos. ¡Mantente alto!",
      "Луч бьёт вниз и крушит кирпичи. Держись повыше над целью!",
-     "광선은 바로 아래로 나가고 벽돌도 부숴. 목표물보다 높이 떠 있어!",
-     "光線は真下に出て、レンガも壊すわ。的から十分に離れてね！",
-     "光束朝正下方發射，能打碎磚塊。記得飛高一點！", "光束朝正下方发射，能打碎砖块。记得飞高一点！"),
+     "광선은 바로 아래로 나가고 벽돌도 부숴. 높이 떠 있어!",
+     "光線は真下に出て、レンガも壊すわ。高く飛んでね！",
+     "光束朝正下方發射，能打碎磚塊。飛高一點！",
+     "光束朝正下方发射，能打碎砖块。飞高一点！"),
 ]
 
 

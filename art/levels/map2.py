@@ -14,8 +14,8 @@ GRID = r"""
 #                                                       m                 M                                            ..L..#..r...L....             #
 #                c c                                                                                                   .....#..g........        L    #
 #                    c                                                                                                 .................             #
-#          O   c           H                  c c c c   1     c c c c c   4     c c c c            H                   .................             #
-#  P   t n        ==     t    K n a     b                                                     t  K   n  ###   j  n  p  ..u..D.d..T...C..   t  n  E   #
+#          O   c                              c c c c   1     c c c c c   4     c c c c                                .................             #
+#  P   t n        ==     t H  K n a     b                                                     t  K H n  ###   j  n  p  ..u..D.d..T...C..   t  n  E   #
 ###############        ################                                                    ###########################################################
 ###############        ################                                                    ###########################################################
 ###############        ################             h       h                              ###########################################################
@@ -26,41 +26,47 @@ GRID = r"""
 """
 TITLE = ("The Misty River", "La rivière de brume", "Il fiume di nebbia", "Der Nebelfluss", "El río de niebla",
          "Туманная река", "안개 낀 강", "霧の川", "迷霧之河", "迷雾之河")
-SWIM = ("Ninja", "If I fall in, I swim with the arrows, and hold up and jump to climb out.",
-        "Si je tombe, je nage avec les flèches ; haut et saut pour sortir de l'eau.",
+SWIM = ("Ninja", "If I fall in, I swim with the arrows. Up and jump climb out.",
+        "Si je tombe, je nage avec les flèches ; haut et saut pour sortir.",
         "Se cado, nuoto con le frecce; su e salto per uscire dall'acqua.",
-        "Falle ich hinein, schwimme ich mit den Pfeilen; oben und Sprung bringt mich heraus.",
+        "Im Wasser schwimme ich mit den Pfeilen; oben und Sprung: heraus.",
         "Si me caigo, nado con las flechas; arriba y salto para salir del agua.",
         "Если упаду, поплыву стрелками; вверх и прыжок, чтобы выбраться.",
-        "물에 빠지면 방향키로 헤엄치고, 위와 점프를 눌러 빠져나오자.", "落ちたら矢印で泳ぎ、上とジャンプで水から出る。",
-        "要是落水，用方向鍵游泳，按住上和跳躍就能上岸。", "要是落水，用方向键游泳，按住上和跳跃就能上岸。")
-BOAT = ("Ninja", "Those fish have teeth. I will take the boat: C climbs in, Space jumps out.",
-        "Ces poissons ont des dents. Je prends le bateau : C pour monter, Espace pour sortir.",
-        "Quei pesci hanno i denti. Prendo la barca: C per salire, Spazio per scendere.",
-        "Die Fische haben Zähne. Ich nehme das Boot: C zum Einsteigen, Leertaste zum Aussteigen.",
-        "Esos peces tienen dientes. Iré en barca: C para subir, Espacio para bajar.",
-        "Рыбы тут зубастые. Возьму лодку: C сесть, пробел выйти.", "물고기에 이빨이 있군. 배를 타자. C로 타고 스페이스로 내린다.",
-        "あの魚には牙がある。舟で行こう。Cで乗り、スペースで降りる。", "那些魚有利齒。坐船吧：按 C 上船，按空白鍵下船。",
+        "물에 빠지면 방향키로 헤엄치고, 위와 점프를 눌러 빠져나오자.",
+        "落ちたら矢印で泳ぎ、上とジャンプで水から出る。",
+        "要是落水，用方向鍵游泳，按住上和跳躍就能上岸。",
+        "要是落水，用方向键游泳，按住上和跳跃就能上岸。")
+BOAT = ("Ninja", "Those fish bite. I will take the boat: C gets in, Space jumps out.",
+        "Ces poissons mordent. Je prends le bateau : C monter, Espace sortir.",
+        "Pesci che mordono. Prendo la barca: C sale, Spazio scende.",
+        "Die Fische beißen. Ich nehme das Boot: C steigt ein, Leertaste aus.",
+        "Esos peces muerden. Iré en barca: C para subir, Espacio para bajar.",
+        "Рыбы тут зубастые. Возьму лодку: C сесть, пробел выйти.",
+        "물고기에 이빨이 있군. 배를 타자. C로 타고 스페이스로 내린다.",
+        "あの魚には牙がある。舟で行こう。Cで乗り、スペースで降りる。",
+        "那些魚有利齒。坐船吧：按 C 上船，按空白鍵下船。",
         "那些鱼有利齿。坐船吧：按 C 上船，按空格键下船。")
 RESCUE = [
-    ("Tinkerer", "Free at last! I was the Professor's apprentice, until I asked what he wanted a storm for.",
-     "Enfin libre ! J'étais l'apprentie du Professeur, avant de demander à quoi lui servait une tempête.",
-     "Finalmente libera! Ero l'apprendista del Professore, finché ho chiesto a che gli servisse una tempesta.",
-     "Endlich frei! Ich war Lehrling des Professors, bis ich fragte, wozu er einen Sturm braucht.",
-     "¡Por fin libre! Era la aprendiz del Profesor, hasta que pregunté para qué quería una tormenta.",
-     "Свобода! Я была ученицей Профессора, пока не спросила, зачем ему буря.",
-     "드디어 자유다! 난 교수의 제자였어. 폭풍을 어디에 쓸 거냐고 묻기 전까지는.",
+    ("Tinkerer", "Free! I was the Professor's apprentice, until I asked about the storm.",
+     "Libre ! J'étais l'apprentie du Professeur. Puis j'ai parlé de la tempête.",
+     "Libera! Ero l'apprendista del Professore, poi chiesi della tempesta.",
+     "Frei! Ich war Lehrling des Professors, bis ich nach dem Sturm fragte.",
+     "¡Libre! Fui la aprendiz del Profesor hasta que pregunté por la tormenta.",
+     "Свобода! Я была ученицей Профессора, пока не спросила про бурю.",
+     "드디어 자유다! 폭풍에 대해 묻기 전까진 교수의 제자였어.",
      "やっと自由！教授の弟子だったの。嵐を何に使うのか聞くまではね。",
-     "終於自由了！我本是教授的學徒，直到我問他要風暴做什麼。", "终于自由了！我本是教授的学徒，直到我问他要风暴做什么。"),
-    ("Tinkerer", "His carts went into the old mine. Open my chest; swap weapons in the inventory, under Esc.",
-     "Ses chariots sont entrés dans la vieille mine. Prends mon coffre ; change d'arme dans l'inventaire (Échap).",
-     "I suoi carri sono entrati nella vecchia miniera. Apri il mio baule; cambia arma nell'inventario (Esc).",
-     "Seine Karren fuhren in die alte Mine. Öffne meine Truhe; Waffen wechselst du im Inventar (Esc).",
-     "Sus carros entraron en la vieja mina. Abre mi cofre; cambia de arma en el inventario (Esc).",
-     "Его повозки ушли в старую шахту. Загляни в мой сундук; оружие меняют в инвентаре (Esc).",
-     "수레는 옛 광산으로 갔어. 내 상자를 열어 봐. 소지품 창(Esc)에서 무기를 바꿀 수 있어.",
-     "荷車は古い鉱山へ向かったわ。私の箱を開けて。持ち物（Esc）で武器を替えられるの。",
-     "他的車隊進了舊礦坑。箱子裡的東西給你；在物品欄（Esc）可換武器。", "他的车队进了旧矿坑。箱子里的东西给你；在物品栏（Esc）可换武器。"),
+     "終於自由了！我本是教授的學徒，直到我問他要風暴做什麼。",
+     "终于自由了！我本是教授的学徒，直到我问他要风暴做什么。"),
+    ("Tinkerer", "His carts went to the old mine. Open my chest; swap weapons under Esc.",
+     "Ses chariots vont à la mine. Ouvre mon coffre ; change d'arme via Échap.",
+     "I suoi carri sono nella miniera. Apri il baule; cambi arma con Esc.",
+     "Seine Karren fuhren in die Mine. Öffne meine Truhe; Waffen unter Esc.",
+     "Sus carros fueron a la mina. Abre mi cofre; cambia de arma con Esc.",
+     "Его повозки ушли в шахту. Открой мой сундук; оружие меняй через Esc.",
+     "수레는 옛 광산으로 갔어. 내 상자를 열어 봐. 무기는 Esc에서 바꿔.",
+     "荷車は古い鉱山へ。私の箱を開けて。武器はEscで替えられるわ。",
+     "他的車隊進了舊礦坑。打開我的箱子；武器在 Esc 選單裡換。",
+     "他的车队进了旧矿坑。打开我的箱子；武器在 Esc 菜单里换。"),
 ]
 
 

@@ -17,8 +17,8 @@ GRID = r"""
 #.....L.............L......##                      ##.......L............L.....#
 #..........................##                      ##..........................#
 #............................                      ............................#
-#....................H.......                b     ....H...c.c.c.c.............#
-#..P......##.p..C..a...K....[ +!                   ].....K........v.......E....#
+#............................                b     ........c.c.c.c.............#
+#..P......##.p..C..a.H.K....[ +!                   ]...H.K........v.......E....#
 ################################################################################
 ################################################################################
 ################################################################################
@@ -26,14 +26,16 @@ GRID = r"""
 """
 TITLE = ("The Digger", "La foreuse", "Lo scavatore", "Der Gräber", "La excavadora", "Землекоп", "굴착 기계", "掘削機",
          "挖掘機甲", "挖掘机甲")
-PLAN = ("Ninja", "Something heavy is hopping about in there. When it leaps, I had better be somewhere else.",
-        "Quelque chose de lourd sautille là-dedans. Quand ça bondit, mieux vaut être ailleurs.",
-        "Qualcosa di pesante saltella là dentro. Quando balza, meglio essere altrove.",
-        "Da drin hüpft etwas Schweres. Wenn es springt, bin ich besser woanders.",
-        "Algo pesado da brincos ahí dentro. Cuando salte, mejor estar en otro sitio.",
-        "Там скачет что-то тяжёлое. Когда оно прыгнет, лучше быть в другом месте.",
-        "안에서 뭔가 무거운 게 뛰고 있다. 놈이 뛰어오르면 자리를 피하자.", "中で重いものが跳ねている。跳んできたら、その場を離れよう。",
-        "裡面有個沉重的東西在蹦跳。它一跳起來，我就得躲開。", "里面有个沉重的东西在蹦跳。它一跳起来，我就得躲开。")
+PLAN = ("Ninja", "Something heavy hops in there. When it leaps, I must be elsewhere.",
+        "Quelque chose de lourd saute là-dedans. Quand ça bondit, je m'écarte.",
+        "Qualcosa di pesante salta là dentro. Quando balza, mi sposto.",
+        "Da drin hüpft etwas Schweres. Springt es, gehe ich aus dem Weg.",
+        "Algo pesado salta ahí dentro. Cuando brinque, me aparto.",
+        "Там скачет что-то тяжёлое. Прыгнет — надо отойти.",
+        "안에서 뭔가 무거운 게 뛰고 있다. 놈이 뛰어오르면 자리를 피하자.",
+        "中で重いものが跳ねている。跳んできたら、その場を離れよう。",
+        "裡面有個沉重的東西在蹦跳。它一跳起來，我就得躲開。",
+        "里面有个沉重的东西在蹦跳。它一跳起来，我就得躲开。")
 
 
 def make(out):

@@ -16,8 +16,8 @@ GRID = r"""
 #                                                                            c                                                              .........#
 #                                                                                                                                           ....L....#
 #                                                                           ff                              c   c   c   c                   .........#
-#                                                                           ff       H                                           H          .........#
-#                                                                           ff  i  K   a C   ##     y  ##   r   r   r   r  r       T  p     .....E...#
+#                                                                           ff                                                              .........#
+#                                                                           ff  i  K H a C   ##     y  ##   r   r   r   r  r     H T  p     .....E...#
 #                                                                           ff ##########################                     ########################
 #                                                                           ff ##########################                     ########################
 #                                                                           ff ##########################^^^^^^^^^^^^^^^^^^^^^########################
@@ -25,8 +25,8 @@ GRID = r"""
 #                                                                           ff #######################################################################
 #                                                    c    c                 ff #######################################################################
 #        cc                                     c              c            ff #######################################################################
-#       ====        c c c c c             H         ---  ---                ff #######################################################################
-#       |  |                         i  K      ---            ---    K      ff #######################################################################
+#       ====        c c c c c                       ---  ---                ff #######################################################################
+#       |  |                         i  K H    ---            ---    K      ff #######################################################################
 #       |  |                        #########                     #######   ff %%.....################################################################
 #  P  T |  |    ##      p     ##  T #########^^^^^^^^^^^^^^^^^^^^^#######   ff %%ccccH################################################################
 ######################################################################################################################################################
@@ -36,15 +36,16 @@ GRID = r"""
 """
 TITLE = ("The Frozen Pass", "Le col gelé", "Il passo gelato", "Der Eispass", "El paso helado", "Ледяной перевал",
          "얼어붙은 고개", "凍てつく峠", "冰封山口", "冰封山口")
-YETI = ("Ninja", "A yeti. Bullets only tickle them, but they cannot abide fire. Nor can I: I must keep out of it.",
-        "Un yéti. Les balles le chatouillent, mais il craint le feu. Moi aussi : gare aux flammes.",
-        "Uno yeti. I proiettili gli fanno il solletico, ma teme il fuoco. Anch'io: meglio starne fuori.",
-        "Ein Yeti. Kugeln kitzeln ihn nur, aber Feuer hasst er. Ich auch: bloß nicht hineintreten.",
-        "Un yeti. Las balas le hacen cosquillas, pero teme al fuego. Yo también: mejor no pisarlo.",
-        "Йети. Пули его лишь щекочут, а вот огня он не выносит. Я тоже: в пламя ни ногой.",
-        "설인이다. 총알은 간지러울 뿐이지만 불에는 약하지. 나도 마찬가지니 불길은 피하자.",
-        "雪男だ。弾は効かないが火には弱い。こちらも同じ、炎には入るまい。", "是雪怪。子彈只能搔癢，但牠怕火。我也怕，別踩進火裡。",
-        "是雪怪。子弹只能搔痒，但它怕火。我也怕，别踩进火里。")
+YETI = ("Ninja", "A yeti. Bullets only tickle it; fire hurts it, and me too.",
+        "Un yéti. Les balles le chatouillent ; le feu le blesse, moi aussi.",
+        "Uno yeti. I proiettili lo solleticano; il fuoco ferisce lui e me.",
+        "Ein Yeti. Kugeln kitzeln ihn nur; Feuer verletzt ihn, und mich auch.",
+        "Un yeti. Las balas le hacen cosquillas; el fuego lo hiere, y a mí.",
+        "Йети. Пули его лишь щекочут; огонь ранит его, и меня тоже.",
+        "설인이다. 총알은 간지러울 뿐, 불은 놈에게도 나에게도 아프다.",
+        "雪男だ。弾はくすぐったいだけ。火はやつにも俺にも効く。",
+        "是雪怪。子彈只能搔癢；火傷得了牠，也傷得了我。",
+        "是雪怪。子弹只能搔痒；火伤得了它，也伤得了我。")
 
 
 def make(out):

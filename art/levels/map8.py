@@ -17,8 +17,8 @@ GRID = r"""
 #                        ##                      ##               .................#
 #                        ##====              ====##               ....L.......L....#
 #                        ..                      ..               .................#
-#                   H    ..                      .. H             .................#
-#  P   T  ##   C  a   K  .[ +!      2     b 1    ].   K       T   ..v..........E...#
+#                        ..                      ..               .................#
+#  P   T  ##   C  a H K  .[ +!      2     b 1    ]. H K       T   ..v..........E...#
 ####################################################################################
 ####################################################################################
 ####################################################################################
@@ -26,14 +26,16 @@ GRID = r"""
 """
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
-PLAN = ("Ninja", "Tracks as wide as a house. The ledges should be safe, until it marks me with its light.",
-        "Des chenilles larges comme une maison. Les corniches sont sûres, tant que sa lumière ne me vise pas.",
-        "Cingoli larghi come una casa. Le sporgenze sono sicure, finché la sua luce non mi punta.",
-        "Kettenspuren, breit wie ein Haus. Die Simse sind sicher, bis sein Licht mich markiert.",
-        "Orugas anchas como una casa. Las cornisas son seguras, hasta que su luz me marque.",
-        "Колея шириной с дом. На уступах безопасно, пока он не пометит меня лучом.",
-        "집채만 한 바큇자국이군. 놈이 빛으로 겨누기 전까진 선반 위가 안전하겠다.", "家ほどの幅の轍だ。光で狙われるまでは、棚の上が安全だろう。",
-        "履帶印有一棟房子那麼寬。在被它的光鎖定之前，高台上還算安全。", "履带印有一栋房子那么宽。在被它的光锁定之前，高台上还算安全。")
+PLAN = ("Ninja", "Huge tracks. The ledges are safe, until its light marks me.",
+        "Des chenilles énormes. Les corniches sont sûres, sauf sous sa lumière.",
+        "Cingoli enormi. Le sporgenze sono sicure, se la luce non mi punta.",
+        "Riesige Ketten. Die Simse sind sicher, bis sein Licht mich markiert.",
+        "Orugas enormes. Las cornisas son seguras, hasta que su luz me marque.",
+        "Огромная колея. На уступах безопасно, пока луч меня не пометит.",
+        "엄청난 바퀴 자국. 빛에 찍히기 전까진 선반 위가 안전하다.",
+        "巨大な轍だ。光で狙われるまでは棚の上が安全だ。",
+        "好大的履帶印。被它的光鎖定前，高台上還算安全。",
+        "好大的履带印。被它的光锁定前，高台上还算安全。")
 
 
 def make(out):

@@ -17,8 +17,8 @@ GRID = r"""
 #....L...............#################....L....             c c c     ..z....Z...      L                      cccc        RR      .........#
 #......................MM...NN...OO............                       .....L.....                             ====                ....L....#
 #......................MM.L.NN...OO............           c       c   ...........                                                 .........#
-#..........c.c.c.c.....MM...NN...OO......H.....      1                ...........     H                                       H   .........#
-#..P..a................MM.c.NN.c.OO.c......K...      s    3  S   4    ....cc.....   K   C   ##          g  ##     d    ##         .....E...#
+#..........c.c.c.c.....MM...NN...OO............      1                ...........                                                 .........#
+#..P..a................MM.c.NN.c.OO.c....H.K...      s    3  S   4    ....cc.....   K H C   ##          g  ##     d    ##     H   .....E...#
 ##########>>>>>>>>##############################################################################<<<<<<######################################
 ############################################################################################################################################
 ############################################################################################################################################
@@ -26,15 +26,16 @@ GRID = r"""
 """
 TITLE = ("The Assembly Line", "La chaîne de montage", "La catena di montaggio", "Das Fließband", "La cadena de montaje",
          "Конвейер", "조립 라인", "組立ライン", "裝配線", "装配线")
-RHYTHM = ("Ninja", "So this is where the beetles are born. Every machine keeps a beat: watch first, then run.",
-          "C'est donc ici que naissent les scarabées. Chaque machine a son rythme : observer, puis courir.",
-          "È qui che nascono gli scarabei. Ogni macchina ha il suo ritmo: prima guardo, poi corro.",
-          "Hier kommen also die Käfer her. Jede Maschine hat ihren Takt: erst schauen, dann laufen.",
-          "Así que aquí nacen los escarabajos. Cada máquina tiene su ritmo: primero mirar, luego correr.",
-          "Вот где рождаются жуки. У каждой машины свой такт: сначала смотреть, потом бежать.",
-          "딱정벌레가 여기서 태어나는군. 기계마다 박자가 있다. 먼저 보고, 그다음 달리자.",
-          "虫はここで生まれるのか。機械にはそれぞれ拍子がある。見てから走ろう。", "原來甲蟲是在這裡造的。每台機器都有節奏：先看，再跑。",
-          "原来甲虫是在这里造的。每台机器都有节奏：先看，再跑。")
+RHYTHM = ("Ninja", "The beetle works. Each machine keeps a beat: watch first, then run.",
+          "L'usine à scarabées. Chaque machine a son rythme : observer, puis courir.",
+          "La fabbrica degli scarabei. Ogni macchina ha un ritmo: guarda, poi corri.",
+          "Die Käferfabrik. Jede Maschine hat ihren Takt: erst schauen, dann laufen.",
+          "Aquí nacen los escarabajos. Cada máquina tiene ritmo: mira, luego corre.",
+          "Здесь делают жуков. У каждой машины свой такт: смотри, потом беги.",
+          "딱정벌레 공장이군. 기계마다 박자가 있다. 보고 나서 달리자.",
+          "虫の工場か。機械には拍子がある。見てから走ろう。",
+          "這裡是甲蟲工廠。每台機器都有節奏：先看，再跑。",
+          "这里是甲虫工厂。每台机器都有节奏：先看，再跑。")
 
 
 def make(out):

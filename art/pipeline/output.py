@@ -60,7 +60,7 @@ class Output:
         return {"name": name, "delay": float(delay), "frames": names}
 
     def sound(self, name, sound, loudness=0.0, loop=False):
-        """A WAV or MP3 under Sfx/, `loudness` decibels from the common level. A loop's ends are not faded."""
+        """A WAV or MP3 under Sfx/, `loudness` decibels from the common level, starting at rest (see Sound.mastered)."""
         self.file(_inside("Sfx", name), sound.mastered(loudness, loop).encoded(name.rsplit(".", 1)[-1]))
         return name
 

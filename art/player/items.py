@@ -97,14 +97,14 @@ def chime(score, step):
 
 
 def make_consumables(out):
-    out.sound("pickUp.mp3", chime("C5 E5 G5 C6 - -", 0.05), -4)
+    out.sound("pickUp.mp3", chime("C5 E5 G5 C6 - -", 0.05))
     beat = out.animation("HPItemIdle", 0.14, [heart.centred(9, 8).outlined()
                                               for heart in (HEART, SMALL_HEART, HEART, HEART, HEART, HEART)])
     out.profile("HPItem", {"hp": 30, "radius": 0.35, "serializable": True}, sprite=beat["frames"][0], animations=[beat])
 
     spin = out.animation("coinSpin", 0.11, [face.outlined() for face in COIN])
     out.profile("Coin", {"radius": 0.3, "serializable": True}, sprite=spin["frames"][0], animations=[spin],
-                sounds={"coinSound": out.sound("sounds/items/coin.wav", chime("B5 E6 - - -", 0.055), -8)})
+                sounds={"coinSound": out.sound("sounds/items/coin.wav", chime("B5 E6 - - -", 0.055), -4)})
 
     roll = out.animation("powerUpSpin", 0.09, [power_up(turn) for turn in (0, *range(8))])
     out.profile("RandomPowerUp", {}, sprite=roll["frames"][0], animations=[roll])
@@ -126,8 +126,8 @@ def make_shield(out):
     out.frame("shieldSpark.png", glow(32, "c", 1.5).add(glow(16, "w", 0.7), 8, 8))
     hum = (tone("saw", 110, 1).lowpass(500) + tone("sine", 222, 1) * 0.5).tremolo(5, 0.4)
     zap = (tone("square", (1400, 200), 0.14, vibrato=(70, 5)) + noise(0.14).highpass(2000)).decay()
-    sounds = {"shieldSound": out.sound("sounds/items/shieldHum.wav", hum, -14, loop=True),
-              "shieldHit": out.sound("sounds/items/shieldHit.wav", zap, -6)}
+    sounds = {"shieldSound": out.sound("sounds/items/shieldHum.wav", hum, -4, loop=True),
+              "shieldHit": out.sound("sounds/items/shieldHit.wav", zap)}
     out.profile("Shield", WORN | {"name": "Shield", "radius": 1.0, "damage": 20, "lifetime": 20.0},
                 sprite=out.frame("shieldItem.png", SHIELD.outlined()), sounds=sounds)
 

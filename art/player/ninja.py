@@ -169,8 +169,8 @@ def animations(out):
 
 def make(out):
     sounds = {
-        "jump": out.sound("sounds/jump.wav", tone("square", (260, 720), 0.14, duty=0.3).lowpass(3000).decay(1), -5),
-        "land": out.sound("sounds/land.wav", (noise(0.09).lowpass(700) + tone("sine", (130, 50), 0.09)).decay(3), -7),
+        "jump": out.sound("sounds/jump.wav", tone("square", (260, 720), 0.14, duty=0.3).lowpass(3000).decay(1), 1),
+        "land": out.sound("sounds/land.wav", (noise(0.09).lowpass(700) + tone("sine", (130, 50), 0.09)).decay(3), 1),
     }
     out.profile("Player", {"type": "Character", "name": "Player", "hp": 100, "serializable": True},
                 portrait=out.frame("ninjaPortrait.png", PORTRAIT.outlined()),

@@ -32,8 +32,8 @@ def snowball():
 def make(out):
     ricochet = [out.sound(f"sounds/weapons/ricochet{i}.wav",
                           noise(0.06, seed=i).bandpass(hertz).decay(3) * 3 + tone("sine", (hertz, hertz / 2), 0.1).decay(3) * 0.3,
-                          -11) for i, hertz in enumerate((1700, 2300))]
-    splat = out.sound("sounds/weapons/splat.wav", noise(0.16, 3000).bandpass((1200, 250), 3).decay(), -8)
+                          -3) for i, hertz in enumerate((1700, 2300))]
+    splat = out.sound("sounds/weapons/splat.wav", noise(0.16, 3000).bandpass((1200, 250), 3).decay(), -2)
 
     def projectile(name, picture, radius, damage, hit=ricochet, animations=(), **attributes):
         sprite = picture and out.frame(f"shot{name}.png", picture)

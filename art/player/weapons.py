@@ -67,14 +67,14 @@ def click(hertz):
 def shots():
     """Each weapon's report, and its loudness."""
     return {
-        "Pistol": (gunshot(0.18, 150), -2),
-        "DoublePistol": (mix(gunshot(0.16, 170), (0.045, gunshot(0.18, 130, seed=1))), -2),
-        "MachineGun": (gunshot(0.11, 190, crack=7000), -5),
-        "Shotgun": (mix(gunshot(0.45, 80, crack=4000), (0.32, click(1500)), (0.44, click(2200))), 2),
-        "Bazooka": (gunshot(0.25, 60, crack=1500) + noise(0.7).bandpass((400, 2400), 1.2).shaped(0, 2, 1, 0.4, 0), 1),
-        "FlameThrower": (noise(0.22, 5000).lowpass((1400, 500)).shaped(0, 1, 0.6, 0), -9),
-        "GrenadeLauncher": (tone("sine", (140, 420, 260), 0.16).decay(1.5) + noise(0.08).lowpass(1200).decay(), 0),
-        "LaserGun": (tone("saw", (2600, 700, 260), 0.2, vibrato=(45, 1.5)).lowpass(5000).decay(1.5).echo(0.05, 0.3, 2), -5),
+        "Pistol": (gunshot(0.18, 150), 3),
+        "DoublePistol": (mix(gunshot(0.16, 170), (0.045, gunshot(0.18, 130, seed=1))), 2),
+        "MachineGun": (gunshot(0.11, 190, crack=7000), 2),
+        "Shotgun": (mix(gunshot(0.45, 80, crack=4000), (0.32, click(1500)), (0.44, click(2200))), 4),
+        "Bazooka": (gunshot(0.25, 60, crack=1500) + noise(0.7).bandpass((400, 2400), 1.2).shaped(0, 2, 1, 0.4, 0), 2),
+        "FlameThrower": (noise(0.22, 5000).lowpass((1400, 500)).shaped(0, 1, 0.6, 0), -4),
+        "GrenadeLauncher": (tone("sine", (140, 420, 260), 0.16).decay(1.5) + noise(0.08).lowpass(1200).decay(), 4),
+        "LaserGun": (tone("saw", (2600, 700, 260), 0.2, vibrato=(45, 1.5)).lowpass(5000).decay(1.5).echo(0.05, 0.3, 2), -2),
     }
 
 

@@ -45,6 +45,6 @@ def make(out):
     for name, picture in frames.items():
         out.frame(name, picture.zoomed(ZOOM), ATLAS)
 
-    out.sound("DialogBox/text_page.wav", noise(0.09).bandpass((1500, 4200)).shaped(0, 1, 0.2, 0), -10)
-    out.sound("DialogBox/preselected.wav", tone("triangle", "A5", 0.06).decay(), -8)
-    out.sound("DialogBox/selected.wav", melody("A5 E6 -", 0.05), -7)
+    out.sound("DialogBox/text_page.wav", noise(0.09).bandpass((1500, 4200)).shaped(0, 1, 0.2, 0), -2)
+    out.sound("DialogBox/preselected.wav", tone("triangle", "A5", 0.06).decay(), 2)
+    out.sound("DialogBox/selected.wav", melody("A5 E6 -", 0.05), -1)

@@ -66,7 +66,7 @@ def make(out):
     out.frame("carCannon.png", GUN)
     report = noise(0.16, seed=4).lowpass((6000, 700)).decay(3) + tone("square", (240, 60), 0.1).decay(2) * 0.6
     # The game asks for these by file; the profile names them so that they are loaded with the level.
-    sounds = {"engine": out.sound("sounds/vehicles/car_idle_loop.wav", engine_loop(), -8, loop=True),
-              "shoot": out.sound("sounds/weapons/guns/machine_gun.wav", report.drive(2), -3),
+    sounds = {"engine": out.sound("sounds/vehicles/car_idle_loop.wav", engine_loop(), -2, loop=True),
+              "shoot": out.sound("sounds/weapons/guns/machine_gun.wav", report.drive(2), 3),
               "hurt": "sounds/explosions/explosion_large.wav"}
     vehicle(out, "Car", {"hp": 150, "damage": 30, "delayBetweenShoots": 0.18}, BODY, sounds)

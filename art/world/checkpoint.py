@@ -35,6 +35,6 @@ def make(out):
     chime = melody("D5 G5 A5 D6 - -", 0.07, lambda hertz, seconds: tone("triangle", hertz, seconds * 2).decay())
     out.profile("Checkpoint", {"width": 1, "height": 2, "serializable": True, "hp": 1}, sprite=names[0],
                 animations=[lower, hoist],
-                sounds={"preload": out.sound("sounds/UI/powerup/powerup.wav", chime.echo(0.11))})
+                sounds={"preload": out.sound("sounds/UI/powerup/powerup.wav", chime.echo(0.11), 2)})
     out.text("Check Point", "Checkpoint", "Point de contrôle", "Checkpoint", "Kontrollpunkt", "Punto de control",
              "Контрольная точка", "체크포인트", "チェックポイント", "檢查點", "检查点")

@@ -41,4 +41,4 @@ def make(out):
     creak = tone("saw", (90, 150, 210), 0.2, vibrato=(30, 2)).bandpass(900).fade(0.02, 0.05)
     fanfare = melody("G4+C5 E5 G5 C6+E6 - - -", 0.08).lowpass(4500)
     out.profile("Chest", {"width": 1, "height": 1, "serializable": True, "hp": 1}, sprite=out.frame("chest.png", chest(LID)),
-                animations=[opening], sounds={"chestSound": out.sound("sounds/chest.wav", mix(creak, (0.18, fanfare * 0.5)))})
+                animations=[opening], sounds={"chestSound": out.sound("sounds/chest.wav", mix(creak, (0.18, fanfare * 0.5)), 3)})

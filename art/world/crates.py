@@ -93,11 +93,11 @@ def crumbling():
 def make(out):
     breakable = {"destructible": True, "serializable": True, "castShadows": True}
     crate = {"type": "Crate", **breakable}
-    splinters = {"explosion": out.sound("sounds/crateBreak.wav", splintering(), -2)}
+    splinters = {"explosion": out.sound("sounds/crateBreak.wav", splintering(), 1)}
     out.profile("Crate", {**crate, "hp": 30}, sprite=out.frame("crate.png", CRATE.outlined()), sounds=splinters)
     out.profile("ExplosiveCrate", {**crate, "hp": 1, "explosive": True}, sounds=splinters,
                 sprite=out.frame("crateExplosive.png", EXPLOSIVE_CRATE.outlined()))
     out.profile("DestructibleBrick", {**breakable, "hp": 20}, sprite=out.frame("brick.png", brick()),
-                sounds={"explosion": out.sound("sounds/brickBreak.wav", crumbling(), -2)})
+                sounds={"explosion": out.sound("sounds/brickBreak.wav", crumbling(), -1)})
     out.profile("StoneBlock", {"castShadows": True, "width": 1.0, "height": 1.0},
                 texture=out.picture("gameObjects/stoneBlock.png", stone().zoomed(PIXEL)))

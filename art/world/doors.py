@@ -54,7 +54,7 @@ def make(out):
     out.frames("wallDoor{}.png", [wall_door(*stroke) for stroke in strokes])
     slide = noise(0.8, 2500).lowpass(900).shaped(0, 1, 1, 0.7) + tone("saw", (70, 110, 95), 0.8).lowpass(500).fade(0.1, 0.1)
     clunk = (tone("sine", (140, 45), 0.2) + noise(0.2).lowpass(1400)).decay(3)
-    stroke = out.sound("sounds/door.wav", mix(clunk * 0.7, (0.03, slide * 0.45), (0.78, clunk)), -3)
+    stroke = out.sound("sounds/door.wav", mix(clunk * 0.7, (0.03, slide * 0.45), (0.78, clunk)), 2)
     out.profile("InternalDoor", {"width": 1, "height": 3, "activated": False, "castShadows": True, "hp": 1},
                 sounds={"preload": stroke})
 

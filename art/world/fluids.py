@@ -65,7 +65,7 @@ def make(out):
     # Lava's colours, from crust on the left to white heat on the right.
     out.picture("perlin.png", ramped(np.tile((np.arange(32) + 0.5) / 32, (2, 1)), "DmmRRROOOoooyyyl"))
     out.frames("bubble{}.png", [bubble.zoomed(3) for bubble in BUBBLES])
-    sounds = {"splash": out.sound("WaterSplash.mp3", splash(), -3)}
+    sounds = {"splash": out.sound("WaterSplash.mp3", splash(), -2)}
 
     out.profile("Water", {"type": "Fluid", "density": 2.0, "serializable": True, **BUOYANCY}, sounds=sounds)
     out.profile("Lava", {"type": "Fluid", "density": 3.0, "damage": 100.0, "serializable": True, **BUOYANCY}, sounds=sounds)

@@ -119,10 +119,10 @@ def make(out):
     zap = (tone("saw", 110, 0.3) + tone("square", (1500, 1380), 0.3) * 0.2).lowpass(2400).tremolo(30).fade(0.02, 0.08)
     out.profile("LaserBeam", {**patrol, "delay": 0.0, "duration": 1.0, "activated": True},
                 sprite=out.frame("laserEmitter.png", EMITTER.outlined().cropped(0, 0, 16, 12)),
-                sounds={"LaserBeamSound": out.sound("sounds/laserBeam.wav", zap, -12)})
+                sounds={"LaserBeamSound": out.sound("sounds/laserBeam.wav", zap, -4)})
 
     thud = mix(tone("sine", (95, 32), 0.5).decay(2), noise(0.35, seed=5).lowpass((1500, 200)).decay(3),
                (tone("square", 233, 0.3) * tone("sine", 611, 0.3)).decay(4) * 0.2).drive(2)
     out.frame("masherShaft.png", masher_shaft())
     out.profile("Masher", {"speed": 3.0, "delay": 1.0}, sprite=out.frame("masherFace.png", masher_face()),
-                sounds={"MasherSound": out.sound("sounds/masher.wav", thud)})
+                sounds={"MasherSound": out.sound("sounds/masher.wav", thud, 3)})

@@ -30,5 +30,5 @@ def make(out):
     out.frames("teleportSmall{}.png", [frame("2")] + [whirl(phase).add(frame(lamps)) for phase, lamps in enumerate("cix")])
     out.frame("smallPortalMask.png", computed(WIDTH, HEIGHT, lambda x, y: (1, 1, 1, inside(x, y)[0] < 1)))
     sweep = tone("sine", (300, 2400, 500), 0.4, vibrato=(28, 3)) + tone("saw", (150, 1200, 250), 0.4).lowpass(2500) * 0.4
-    sound = out.sound("ray_gun.mp3", sweep.fade(0.02, 0.2).echo(0.09, 0.35), -4)
+    sound = out.sound("ray_gun.mp3", sweep.fade(0.02, 0.2).echo(0.09, 0.35), -1)
     out.profile("Portal", {"scale": 1.0, "width": 1.0, "height": 1.0}, sounds={"teleport": sound})

@@ -13,7 +13,7 @@ void main() {
     vec2 stride = (lightPositionOnScreen - v_texCoord) * density / float(k_samples);
     vec3 sum = vec3(0.0);
     float strength = weight;
-    for (int i = 0; i < k_samples; ++i) {
+    for (int i = 0; i < k_samples; i++) {
         sum += texture2D(u_texture, v_texCoord + stride * float(i)).rgb * strength;
         strength *= decay;
     }

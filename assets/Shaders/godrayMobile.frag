@@ -6,6 +6,6 @@ const int k_samples = 8;
 
 void main() {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < k_samples; ++i) sum += texture2D(u_texture, v_ray.xy + v_ray.zw * float(i)).rgb;
+    for (int i = 0; i < k_samples; i++) sum += texture2D(u_texture, v_ray.xy + v_ray.zw * float(i)).rgb;
     gl_FragColor = vec4(sum / float(2 * k_samples), 1.0);
 }

@@ -13,11 +13,12 @@ constexpr float k_axisDeadZone = 0.15f;
 
 // By position on the keyboard, so that the layout holds in every language.
 const std::map<SDL_Scancode, Key> k_keys{
-    {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_A, Key::Left},      {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_D, Key::Right},   {SDL_SCANCODE_UP, Key::Up},       {SDL_SCANCODE_W, Key::Up},
-    {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_S, Key::Down},      {SDL_SCANCODE_SPACE, Key::Jump},
-    {SDL_SCANCODE_Z, Key::Jump},    {SDL_SCANCODE_RETURN, Key::Jump}, {SDL_SCANCODE_KP_ENTER, Key::Jump},
-    {SDL_SCANCODE_X, Key::Shoot},   {SDL_SCANCODE_C, Key::Action},    {SDL_SCANCODE_ESCAPE, Key::Pause},
+    {SDL_SCANCODE_LEFT, Key::Left},      {SDL_SCANCODE_A, Key::Left},      {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_D, Key::Right},        {SDL_SCANCODE_UP, Key::Up},       {SDL_SCANCODE_W, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},      {SDL_SCANCODE_S, Key::Down},      {SDL_SCANCODE_SPACE, Key::Jump},
+    {SDL_SCANCODE_Z, Key::Jump},         {SDL_SCANCODE_RETURN, Key::Jump}, {SDL_SCANCODE_KP_ENTER, Key::Jump},
+    {SDL_SCANCODE_X, Key::Shoot},        {SDL_SCANCODE_C, Key::Action},    {SDL_SCANCODE_ESCAPE, Key::Pause},
+    {SDL_SCANCODE_BACKSPACE, Key::Back},
 };
 
 const std::map<int, ControllerKey> k_padButtons{
@@ -79,7 +80,6 @@ void Devices::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     const SDL_Scancode code = event.keysym.scancode;
     const bool down = event.state == SDL_PRESSED;
-    if (code == SDL_SCANCODE_BACKSPACE && down) input().pressBack();
     if (!k_keys.contains(code)) return;
 
     if (down) {
@@ -106,10 +106,7 @@ void Devices::handleFinger(const SDL_TouchFingerEvent& event) {
 
 void Devices::handlePadButton(const SDL_ControllerButtonEvent& event) {
     if (!pads.contains(event.which) || !k_padButtons.contains(event.button)) return;
-    const ControllerKey key = k_padButtons.at(event.button);
-    const bool down = event.state == SDL_PRESSED;
-    input().setButton(pads[event.which].controller, key, down);
-    if (key == KEY_SELECT && down) input().pressBack();
+    input().setButton(pads[event.which].controller, k_padButtons.at(event.button), event.state == SDL_PRESSED);
 }
 
 void Devices::handlePadAxis(const SDL_ControllerAxisEvent& event) {

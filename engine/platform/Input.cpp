@@ -150,6 +150,7 @@ void Input::setButton(Controller& controller, ControllerKey key, bool down) {
     if (!setValue(controller, key, down ? 1.0f : 0.0f)) return;
     tellListeners(
         [&](auto& listener) { down ? listener.onKeyDown(controller, key) : listener.onKeyUp(controller, key); });
+    if (key == KEY_SELECT && down) pressBack();
 }
 
 void Input::setAxis(Controller& controller, ControllerKey key, float value) {

@@ -42,7 +42,7 @@ enum ControllerKey {
     KEY_LEFT_THUMB,
     KEY_RIGHT_THUMB,
     KEY_START,
-    KEY_SELECT,
+    KEY_SELECT,  // Back, on a controller and on the keyboard: the back key
     KEY_PAUSE,
 };
 
@@ -71,7 +71,8 @@ public:
     virtual void onPointerTakesOver() {}
 };
 
-/// Hands touches and the back key to nodes, and controller events to their listeners.
+/// Hands touches and the back key to nodes, and controller events to their listeners. Pressing any controller's Back
+/// button is pressing the back key.
 class Input {
 public:
     /// A listener stays until it is removed or destroyed.
@@ -88,7 +89,6 @@ public:
     void cancelTouches();
     /// Cancels every touch and forgets its finger as well: for a new window, where no finger is down yet.
     void forgetTouches();
-    void pressBack();
     void connect(Controller& controller);
     void disconnect(Controller& controller);
     void setButton(Controller& controller, ControllerKey key, bool down);
@@ -103,6 +103,7 @@ private:
     };
 
     void beginTouch(int id, Vec2 position);
+    void pressBack();
     void finishTouch(int id, void (Node::*handler)(const Touch&));
     bool setValue(Controller& controller, ControllerKey key, float value);
     template <class Call>

@@ -8,6 +8,7 @@ void Keyboard::setKey(Key key, bool down) {
         case Key::Shoot: return input().setButton(controller, KEY_X, down);
         case Key::Action: return input().setButton(controller, KEY_B, down);
         case Key::Pause: return input().setButton(controller, KEY_START, down);
+        case Key::Back: return input().setButton(controller, KEY_SELECT, down);
         default: break;
     }
     directionPressedAt[static_cast<int>(key)] = down ? ++pressCount : 0;

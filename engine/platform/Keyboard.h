@@ -9,7 +9,7 @@ namespace engine {
 /// Presents the keyboard as a game controller. Of two opposite directions held together, the later one counts.
 class Keyboard {
 public:
-    enum class Key { Left, Right, Up, Down, Jump, Shoot, Action, Pause };
+    enum class Key { Left, Right, Up, Down, Jump, Shoot, Action, Pause, Back };
 
     void setKey(Key key, bool down);
 

@@ -102,8 +102,9 @@ const Program& invisibleProgram() {
 Program::Program(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
     if (vertexSource.empty() || fragmentSource.empty() ||
-        !attachShader(program, GL_VERTEX_SHADER, vertexSource, name) ||
-        !attachShader(program, GL_FRAGMENT_SHADER, k_fragmentPreamble + fragmentSource, name) || !link(program, name)) {
+        !attachShader(program, GL_VERTEX_SHADER, programs::stageText(ShaderStage::Vertex, vertexSource), name) ||
+        !attachShader(program, GL_FRAGMENT_SHADER, programs::stageText(ShaderStage::Fragment, fragmentSource), name) ||
+        !link(program, name)) {
         glDeleteProgram(program);
         return;
     }
@@ -144,19 +145,24 @@ Program* programs::get(BuiltIn kind) {
     return program;
 }
 
+// An empty file must reach the compiler, to be reported; a missing one has been.
+std::string programs::readSource(const std::string& file, const std::string& definitions) {
+    const std::optional<std::string> text = files::readAsset(file);
+    if (!text) return std::string();
+    return definitions.empty() ? *text + '\n' : concat(definitions, "\n#line 1\n", *text, '\n');
+}
+
+std::string programs::stageText(ShaderStage stage, const std::string& source) {
+    return stage == ShaderStage::Fragment ? k_fragmentPreamble + source : source;
+}
+
 Program* programs::get(const std::string& key, const std::string& fragmentFile, const std::string& vertexFile,
                        const std::string& definitions) {
-    // An empty file must reach the compiler, to be reported; a missing one has been.
-    const auto source = [](const std::string& file, const std::string& lead) {
-        const std::optional<std::string> text = files::readAsset(file);
-        if (!text) return std::string();
-        return lead.empty() ? *text + '\n' : concat(lead, "\n#line 1\n", *text, '\n');
-    };
     Ref<Program>& program = (*s_programs)[key];
     if (program) return program;
-    const std::string fragment = source(fragmentFile, definitions);
+    const std::string fragment = readSource(fragmentFile, definitions);
     if (vertexFile.empty()) return program = make<Program>(fragmentFile, k_standardVertexStage, fragment);
-    return program = make<Program>(vertexFile + " with " + fragmentFile, source(vertexFile, {}), fragment);
+    return program = make<Program>(vertexFile + " with " + fragmentFile, readSource(vertexFile), fragment);
 }
 
 Material* Material::shared(Program* program) {

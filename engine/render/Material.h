@@ -46,6 +46,8 @@ enum class BuiltIn {
     TextureColor,         // the texture times the vertex colour: what sprites use
 };
 
+enum class ShaderStage { Vertex, Fragment };
+
 /// The program cache.
 namespace programs {
 
@@ -54,6 +56,10 @@ Program* get(BuiltIn kind);
 /// The definitions, such as "#define NO_LIQUIDS", come before the fragment shader's own lines.
 Program* get(const std::string& key, const std::string& fragmentFile, const std::string& vertexFile = {},
              const std::string& definitions = {});
+/// A shader asset's text after the definitions, its lines numbered from 1 all the same; empty when it cannot be read.
+std::string readSource(const std::string& file, const std::string& definitions = {});
+/// What the GPU is given to compile for a source of that stage: a fragment stage gets the default precision first.
+std::string stageText(ShaderStage stage, const std::string& source);
 /// Deletes every cached program, for the end of the GL context that holds them.
 void releaseAll();
 

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <future>
 #include <unordered_map>
 
@@ -11,6 +12,9 @@
 
 namespace engine {
 namespace {
+constexpr std::uint8_t k_opaque = 255;
+constexpr std::string_view k_clearColorMark = " without ";  // in the cache's name of a picture with a clear colour
+
 Lasting<std::unordered_map<std::string, Ref<Texture>>> s_cache;
 Lasting<std::unordered_map<std::string, std::future<std::optional<Image>>>> s_decoding;
 Lasting<Ref<Texture>> s_blank;
@@ -73,9 +77,21 @@ std::optional<Image> decoded(const std::string& file) {
     return image;
 }
 
-Texture* load(const std::string& file) {
-    const std::optional<Image> image = decoded(file);
+/// The image is premultiplied already, which leaves the colour of an opaque pixel as it was drawn.
+void makeClear(Image& image, Color3 clear) {
+    const Color4 keyed{clear.r, clear.g, clear.b, k_opaque};
+    std::ranges::replace(image.pixels, keyed, Color4{0, 0, 0, 0});
+}
+
+Texture* load(const std::string& file, std::optional<Color3> clearColor) {
+    std::optional<Image> image = decoded(file);
+    if (image && clearColor) makeClear(*image, *clearColor);
     return image ? make<Texture>(*image) : textures::blank();
+}
+
+std::string cacheName(const std::string& file, std::optional<Color3> clearColor) {
+    if (!clearColor) return file;
+    return concat(file, k_clearColorMark, int{clearColor->r}, ",", int{clearColor->g}, ",", int{clearColor->b});
 }
 }
 
@@ -147,9 +163,9 @@ Size Texture::getContentSize() const {
     return getPixelSize() / contentScale();
 }
 
-Texture* textures::get(const std::string& file) {
-    Ref<Texture>& texture = (*s_cache)[file];
-    if (!texture) texture = load(file);
+Texture* textures::get(const std::string& file, std::optional<Color3> clearColor) {
+    Ref<Texture>& texture = (*s_cache)[cacheName(file, clearColor)];
+    if (!texture) texture = load(file, clearColor);
     return texture;
 }
 

@@ -80,8 +80,9 @@ namespace detail {
 void prefetch(const std::string& file, std::function<void(const Image*)> use);
 }
 
-/// Never null: a missing or broken picture is logged and gives the blank.
-Texture* get(const std::string& file);
+/// Never null: a missing or broken picture is logged and gives the blank. With a clear colour, its opaque pixels of
+/// exactly that colour are made transparent, in a texture of its own.
+Texture* get(const std::string& file, std::optional<Color3> clearColor = std::nullopt);
 /// Starts decoding the picture on a worker, unless it is cached already, so that get() later only uploads it.
 void prefetch(const std::string& file);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
@@ -22,6 +23,26 @@ constexpr float k_maxCoordinate = 1e6f;
 constexpr int k_zlibOrGzip = MAX_WBITS + 32;
 constexpr std::size_t k_bytesPerCell = 4;
 constexpr std::string_view k_base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int k_hexBase = 16;
+constexpr std::size_t k_rgbDigits = 6;
+constexpr std::size_t k_argbDigits = 8;
+constexpr int k_bitsPerChannel = 8;
+constexpr float k_channelMax = 255.0f;
+constexpr std::uint32_t k_opaque = 0xFF000000u;
+
+// What the editor draws that is drawn otherwise here; each ends the sentence "The map FILE ...".
+constexpr std::string_view k_imageLayers = "has image layers, which are not drawn";
+constexpr std::string_view k_parallax = "has layers with a parallax factor, which are drawn without it";
+constexpr std::string_view k_animations = "has animated tiles, which are drawn still";
+constexpr std::string_view k_gridSizedTiles = "has a tileset drawn at the grid's size, whose tiles keep their own";
+constexpr std::string_view k_renderOrder = "has overlapping tiles in a render order that is drawn as right-down";
+constexpr std::string_view k_backgroundColor = "has a background colour, which is not drawn";
+
+/// The map as it is read, and what in it is drawn otherwise than in the editor.
+struct Reading {
+    MapData map;
+    std::set<std::string_view> unsupported;
+};
 
 struct BrokenMap : std::runtime_error {
     using runtime_error::runtime_error;
@@ -59,6 +80,26 @@ float inRange(float coordinate) {
 
 float coordinate(const Element& element, const char* attribute) {
     return inRange(Value(text(element, attribute)).asFloat());
+}
+
+/// "#AARRGGBB" or "#RRGGBB", the "#" optional.
+Color4 color(const Element& element, const char* attribute) {
+    std::string_view digits = element.Attribute(attribute);
+    if (digits.starts_with('#')) digits.remove_prefix(1);
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, k_hexBase);
+    const bool whole = error == std::errc() && end == digits.data() + digits.size();
+    require(whole && (digits.size() == k_rgbDigits || digits.size() == k_argbDigits), "a colour is unreadable");
+    if (digits.size() == k_rgbDigits) value |= k_opaque;
+    // Counted from the lowest byte, as the digits are from the last.
+    const auto channel = [value](int byte) { return static_cast<std::uint8_t>(value >> byte * k_bitsPerChannel); };
+    return {channel(2), channel(1), channel(0), channel(3)};
+}
+
+Color4F tint(const Element& element) {
+    if (!element.Attribute("tintcolor")) return {};
+    const Color4 bytes = color(element, "tintcolor");
+    return {bytes.r / k_channelMax, bytes.g / k_channelMax, bytes.b / k_channelMax, bytes.a / k_channelMax};
 }
 
 int measure(const Element& element, const char* attribute, int least) {
@@ -156,7 +197,8 @@ const Element& readDocument(tinyxml2::XMLDocument& document, const std::string& 
     return *root;
 }
 
-void readTileset(MapData& map, const Element& reference, std::string file) {
+void readTileset(Reading& reading, const Element& reference, std::string file) {
+    MapData& map = reading.map;
     tinyxml2::XMLDocument external;
     const Element* element = &reference;
     if (const char* source = reference.Attribute("source")) {
@@ -169,24 +211,43 @@ void readTileset(MapData& map, const Element& reference, std::string file) {
     Tileset& tileset = map.tilesets.emplace_back();
     tileset.firstId = std::max(TileCell{reference.UnsignedAttribute("firstgid")}.id(), 1);
     tileset.picture = resolve(file, text(*image, "source"));
+    if (image->Attribute("trans")) {
+        const Color4 clear = color(*image, "trans");
+        tileset.clearColor = Color3{clear.r, clear.g, clear.b};
+    }
     tileset.tileSize = tileSize(*element);
     tileset.margin = measure(*element, "margin", 0);
     tileset.spacing = measure(*element, "spacing", 0);
     if (const Element* offset = element->FirstChildElement("tileoffset")) {
         tileset.offset = {coordinate(*offset, "x"), -coordinate(*offset, "y")};
     }
+    if (element->Attribute("tilerendersize", "grid") && tileset.tileSize != map.tileSize) {
+        reading.unsupported.insert(k_gridSizedTiles);
+    }
     for (const Element* tile : children(element, "tile")) {
         map.tileProperties[tileset.firstId + TileCell{tile->UnsignedAttribute("id")}.id()] = readProperties(*tile);
+        if (tile->FirstChildElement("animation")) reading.unsupported.insert(k_animations);
     }
 }
 
-TileLayerData readLayer(const MapData& map, const Element& element) {
+LayerLook readLook(const Element& element, const LayerLook& group) {
+    const LayerLook look{.opacity = element.Attribute("opacity") ? coordinate(element, "opacity") : 1.0f,
+                         .visible = element.BoolAttribute("visible", true),
+                         .offset = {coordinate(element, "offsetx"), -coordinate(element, "offsety")},
+                         .tint = tint(element)};
+    return look.within(group);
+}
+
+bool hasParallax(const Element& element) {
+    return element.FloatAttribute("parallaxx", 1.0f) != 1.0f || element.FloatAttribute("parallaxy", 1.0f) != 1.0f;
+}
+
+TileLayerData readLayer(const MapData& map, const Element& element, const LayerLook& group) {
     const Element* data = element.FirstChildElement("data");
     require(data, "a layer has no data");
     return {.name = text(element, "name"),
             .cells = readCells(*data, static_cast<std::size_t>(map.columns) * map.rows),
-            .opacity = element.Attribute("opacity") ? coordinate(element, "opacity") : 1.0f,
-            .visible = element.BoolAttribute("visible", true)};
+            .look = readLook(element, group)};
 }
 
 MapObject readObject(const MapData& map, const Element& element) {
@@ -212,40 +273,69 @@ MapObject readObject(const MapData& map, const Element& element) {
     return object;
 }
 
-void readLayers(MapData& map, const Element& parent) {
+// Object groups hold the level's things and shapes, which are never drawn as such.
+void readLayers(Reading& reading, const Element& parent, const LayerLook& group) {
+    MapData& map = reading.map;
     for (const Element* element : children(&parent)) {
         const std::string_view tag = element->Name();
-        if (tag == "group") readLayers(map, *element);
-        if (tag == "layer") map.layers.push_back(readLayer(map, *element));
+        if ((tag == "group" || tag == "layer") && hasParallax(*element)) reading.unsupported.insert(k_parallax);
+        if (tag == "group") readLayers(reading, *element, readLook(*element, group));
+        if (tag == "layer") map.layers.push_back(readLayer(map, *element, group));
+        if (tag == "imagelayer") reading.unsupported.insert(k_imageLayers);
         if (tag != "objectgroup") continue;
-        auto& group = map.objectGroups[text(*element, "name")];
-        for (const Element* object : children(element, "object")) group.push_back(readObject(map, *object));
+        auto& objects = map.objectGroups[text(*element, "name")];
+        for (const Element* object : children(element, "object")) objects.push_back(readObject(map, *object));
     }
 }
 
-MapData readMap(const std::string& file) {
+/// Tiles that reach beyond their cells overlap their neighbours, and the order of drawing decides which shows.
+bool tilesOverlap(const MapData& map) {
+    return std::ranges::any_of(map.tilesets, [&map](const Tileset& tileset) {
+        return tileset.tileSize.width > map.tileSize.width || tileset.tileSize.height > map.tileSize.height ||
+               tileset.offset != Vec2{};
+    });
+}
+
+Reading readMap(const std::string& file) {
     tinyxml2::XMLDocument document;
     const Element& root = readDocument(document, file, "map");
-    require(root.Attribute("orientation", "orthogonal") && !root.BoolAttribute("infinite"),
-            "only finite orthogonal maps can be read");
+    if (!root.Attribute("orientation", "orthogonal")) {
+        throw BrokenMap(
+            concat("its orientation is \"", text(root, "orientation"), "\", and only orthogonal maps can be read"));
+    }
+    require(!root.BoolAttribute("infinite"), "it is infinite, and only finite maps can be read");
 
-    MapData map;
+    Reading reading;
+    MapData& map = reading.map;
     map.columns = measure(root, "width", 1);
     map.rows = measure(root, "height", 1);
     require(map.columns * map.rows <= k_maxCells, "the map is too large");
     map.tileSize = tileSize(root);
     map.properties = readProperties(root);
-    for (const Element* tileset : children(&root, "tileset")) readTileset(map, *tileset, file);
+    for (const Element* tileset : children(&root, "tileset")) readTileset(reading, *tileset, file);
     std::ranges::sort(map.tilesets, {}, &Tileset::firstId);
-    readLayers(map, root);
-    return map;
+    readLayers(reading, root, {});
+
+    const bool inOtherOrder = root.Attribute("renderorder") && !root.Attribute("renderorder", "right-down");
+    if (inOtherOrder && tilesOverlap(map)) reading.unsupported.insert(k_renderOrder);
+    if (root.Attribute("backgroundcolor")) reading.unsupported.insert(k_backgroundColor);
+    return reading;
 }
 
+}
+
+LayerLook LayerLook::within(const LayerLook& group) const {
+    return {.opacity = opacity * group.opacity,
+            .visible = visible && group.visible,
+            .offset = offset + group.offset,
+            .tint = {tint.r * group.tint.r, tint.g * group.tint.g, tint.b * group.tint.b, tint.a * group.tint.a}};
 }
 
 std::optional<MapData> MapData::load(const std::string& file) {
     try {
-        return readMap(file);
+        Reading reading = readMap(file);
+        for (const std::string_view feature : reading.unsupported) logError("The map ", file, " ", feature);
+        return std::move(reading.map);
     } catch (const BrokenMap& fault) {
         logError("Cannot read the map ", file, ": ", fault.what());
     } catch (const MissingFile&) {

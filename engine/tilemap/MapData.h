@@ -28,13 +28,24 @@ struct Tileset {
     Vec2 offset;
     int margin = 0;
     int spacing = 0;
+    std::optional<Color3> clearColor;  // its picture's pixels of this colour are transparent
+};
+
+/// How a layer is drawn, with what the groups around it add.
+struct LayerLook {
+    float opacity = 1.0f;
+    bool visible = true;
+    Vec2 offset;   // pixels, y up
+    Color4F tint;  // multiplies the colour and opacity of each pixel
+
+    /// This look inside a group's: opacities and tints multiply, offsets add, and a hidden group hides all within.
+    LayerLook within(const LayerLook& group) const;
 };
 
 struct TileLayerData {
     std::string name;
     std::vector<TileCell> cells;  // row by row from the top
-    float opacity = 1.0f;
-    bool visible = true;
+    LayerLook look;
 };
 
 /// An object of an object group, in map pixels with y up from the bottom of the map.
@@ -60,7 +71,8 @@ struct MapData {
     std::vector<TileLayerData> layers;
     std::map<std::string, std::vector<MapObject>> objectGroups;
 
-    /// A missing or broken asset is logged with its name.
+    /// A missing or broken asset is logged with its name, and so is each thing in the map that is not drawn as the
+    /// Tiled editor draws it, once.
     static std::optional<MapData> load(const std::string& file);
 };
 

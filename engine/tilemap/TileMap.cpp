@@ -23,6 +23,11 @@ bool isWhollyOpaque(const Image& image, const Rect& part) {
     return true;
 }
 
+/// The nearest of 0 to 255 to a fraction, so that a channel read from a byte gives that byte back.
+std::uint8_t nearestByte(float fraction) {
+    return toByte(std::round(fraction * 255.0f));
+}
+
 void applyFlips(Quad& quad, TileCell cell) {
     const auto swap = [&quad](Corner a, Corner b) { std::swap(quad[a].texCoord, quad[b].texCoord); };
     if (cell.flippedDiagonally()) swap(BottomLeft, TopRight);
@@ -49,12 +54,15 @@ Rect TileLayer::Sheet::pixelRect(int tileId) const {
 TileLayer::TileLayer(const MapData& map, TileLayerData data)
     : columns(map.columns), rows(map.rows), cellSize(map.tileSize), overhang(0.0f), cells(std::move(data.cells)) {
     setName(data.name);
-    setVisible(data.visible);
-    setOpacity(toByte(data.opacity * 255.0f));
+    const LayerLook& look = data.look;
+    setVisible(look.visible);
+    setColor({nearestByte(look.tint.r), nearestByte(look.tint.g), nearestByte(look.tint.b)});
+    setOpacity(nearestByte(look.opacity * look.tint.a));
+    offset = look.offset;
     setContentSize(Size{cellSize.width * columns, cellSize.height * rows} / contentScale());
 
     for (const Tileset& tileset : map.tilesets) {
-        Texture* texture = textures::get(tileset.picture);
+        Texture* texture = textures::get(tileset.picture, tileset.clearColor);
         texture->setFilter(Filter::Nearest);
         const int usableWidth = texture->getPixelsWide() - tileset.margin + tileset.spacing;
         const int step = static_cast<int>(tileset.tileSize.width) + tileset.spacing;
@@ -77,7 +85,8 @@ SpriteFrame* TileLayer::createTileFrame(int column, int row) const {
 }
 
 TileLayer::CellRange TileLayer::cellsInView(const Mat4& transform, const Rect& passView, float margin) const {
-    const Rect view = transformRect(scaling(contentScale()) * inverse(transform), passView);
+    Rect view = transformRect(scaling(contentScale()) * inverse(transform), passView);
+    view.origin = view.origin - offset;
     return {cellIndex((view.minX() - margin) / cellSize.width, columns),
             cellIndex((view.maxX() + margin) / cellSize.width, columns),
             rows - 1 - cellIndex((view.maxY() + margin) / cellSize.height, rows),
@@ -184,12 +193,8 @@ Quad TileLayer::quadOf(const Sheet& sheet, int column, int row, Color4 color) co
     // Both corners come from whole pixels, so that neighbours share their edges exactly.
     const Vec2 low = Vec2{column * cellSize.width, (rows - 1 - row) * cellSize.height} + tileset.offset;
     const Vec2 high = low + (cell.flippedDiagonally() ? Vec2{size.height, size.width} : size.toVec2());
-    const float scale = contentScale();
     Quad quad = makeQuad({}, uv, color);
-    quad[BottomLeft].position = low / scale;
-    quad[BottomRight].position = Vec2{high.x, low.y} / scale;
-    quad[TopLeft].position = Vec2{low.x, high.y} / scale;
-    quad[TopRight].position = high / scale;
+    placeCorners(quad, low, high);
     applyFlips(quad, cell);
     return quad;
 }
@@ -198,13 +203,20 @@ Quad TileLayer::quadOver(const CellRange& cells) const {
     // As in quadOf, so that the corners are the very numbers of the tiles' own.
     const Vec2 low{cells.left * cellSize.width, (rows - 1 - cells.bottom) * cellSize.height};
     const Vec2 high = Vec2{cells.right * cellSize.width, (rows - 1 - cells.top) * cellSize.height} + cellSize.toVec2();
-    const float scale = contentScale();
     Quad quad = makeQuad({}, {}, {});
+    placeCorners(quad, low, high);
+    return quad;
+}
+
+// The offset comes last, so that neighbours' shared edges stay the same numbers.
+void TileLayer::placeCorners(Quad& quad, Vec2 low, Vec2 high) const {
+    const float scale = contentScale();
+    low = low + offset;
+    high = high + offset;
     quad[BottomLeft].position = low / scale;
     quad[BottomRight].position = Vec2{high.x, low.y} / scale;
     quad[TopLeft].position = Vec2{low.x, high.y} / scale;
     quad[TopRight].position = high / scale;
-    return quad;
 }
 
 TileMap* TileMap::create(const std::string& file) {

@@ -58,11 +58,14 @@ private:
     const Sheet* sheetOf(TileCell cell) const;
     Quad quadOf(const Sheet& sheet, int column, int row, Color4 color) const;
     Quad quadOver(const CellRange& cells) const;
+    /// From two corners in the layer's pixels, before its offset.
+    void placeCorners(Quad& quad, Vec2 low, Vec2 high) const;
 
     int columns;
     int rows;
     Size cellSize;   // pixels
     float overhang;  // pixels that a tile may reach beyond its cell
+    Vec2 offset;     // pixels, y up: where the layer is drawn from its place
     std::vector<TileCell> cells;
     std::vector<Sheet> sheets;
     std::vector<bool> opaqueTiles;  // by tile id

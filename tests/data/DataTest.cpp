@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
 
+#include <array>
 #include <regex>
 #include <set>
 
@@ -196,11 +197,28 @@ TEST_F(DataTest, TheCampaignUsesEveryTypeOfObject) {
 
 class TextsTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
+    static constexpr std::array k_speakers{"Player", "Sensei", "Tinkerer", "Guard", "Professor"};
+
     TextsTest() {
         options.language = GetParam();
         options.width = 1024;
         options.height = 768;
     }
+
+    /// The label of a dialog box with a portrait, in a 4:3 window.
+    Label* dialogLabel() {
+        const std::string portraitFrame = Profile::profileWithName("Sensei.plist")->getPortrait();
+        Sprite* portrait = Sprite::createWithFrame(portraitFrame);
+        look = HudDialog::createCustomizer(portrait);
+        return DialogBox::create({""}, portrait, look)->getLabel();
+    }
+
+    static float heightSaid(Label* label, const std::string& speaker, const std::string& text) {
+        label->setString(translate(speaker) + ": " + text);
+        return label->getContentSize().height;
+    }
+
+    DialogBoxCustomizer* look = nullptr;
 };
 
 TEST_P(TextsTest, EveryTextIsTranslatedAndHasItsGlyphs) {
@@ -224,18 +242,26 @@ TEST_P(TextsTest, EveryTextIsTranslatedAndHasItsGlyphs) {
     }
 }
 
-// In a 4:3 window, beside a portrait and after a name.
+// Beside a portrait and after a name.
 TEST_P(TextsTest, EveryTextFitsADialogBox) {
-    const std::string portraitFrame = Profile::profileWithName("Sensei.plist")->getPortrait();
-    Sprite* portrait = Sprite::createWithFrame(portraitFrame);
-    DialogBoxCustomizer* look = HudDialog::createCustomizer(portrait);
-    Label* label = DialogBox::create({""}, portrait, look)->getLabel();
+    Label* label = dialogLabel();
     const float room = look->dialogSize.height - look->textPadding.top - look->textPadding.bottom;
     for (const auto& [key, text] : textsOf(GetParam())) {
-        for (const char* speaker : {"Player", "Sensei", "Tinkerer", "Guard", "Professor"}) {
-            label->setString(translate(speaker) + ": " + text);
-            EXPECT_LE(label->getContentSize().height, room) << key << ", said by " << speaker;
-        }
+        for (const char* speaker : k_speakers)
+            EXPECT_LE(heightSaid(label, speaker, text), room) << key << ", said by " << speaker;
+    }
+}
+
+// A page that stops play in a level ("map3.1.2") is read at a glance.
+TEST_P(TextsTest, APageOfALevelsConversationTakesTwoLinesAtMost) {
+    Label* label = dialogLabel();
+    label->setString("A\nA");
+    const float twoLines = label->getContentSize().height;
+    const std::regex page(R"(map\d+\.\d+\.\d+)");
+    for (const auto& [key, text] : textsOf(GetParam())) {
+        if (!std::regex_match(key, page)) continue;
+        for (const char* speaker : k_speakers)
+            EXPECT_LE(heightSaid(label, speaker, text), twoLines) << key << ", said by " << speaker;
     }
 }
 

@@ -79,8 +79,8 @@ Driver::~Driver() {
     std::filesystem::remove_all(temporaryFolder, ignored);
 }
 
-void Driver::launch() {
-    runtime->launch(std::make_unique<GameApplication>());
+bool Driver::launch() {
+    return runtime->launch(std::make_unique<GameApplication>());
 }
 
 bool Driver::startMap(const std::string& file) {

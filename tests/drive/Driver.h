@@ -34,8 +34,9 @@ public:
     explicit Driver(DriverOptions driverOptions);
     ~Driver();
 
-    /// Launches the game: the next frame is the splash screen's first.
-    void launch();
+    /// Launches the game: the next frame is the splash screen's first. False, with one line logged, when the game
+    /// refuses the window.
+    bool launch();
     /// After launch(): loads a level as the menus would and runs up to the first frame of its scene.
     bool startMap(const std::string& file);
     bool startMission(int chapter, int mission);

@@ -27,7 +27,7 @@ std::function<void(Driver&)> parseEvent(std::istream& words) {
 std::optional<Key> keyNamed(const std::string& name) {
     static const std::map<std::string, Key> keys{{"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},
                                                  {"down", Key::Down},     {"jump", Key::Jump},   {"shoot", Key::Shoot},
-                                                 {"action", Key::Action}, {"pause", Key::Pause}};
+                                                 {"action", Key::Action}, {"pause", Key::Pause}, {"back", Key::Back}};
     return keys.contains(name) ? std::optional(keys.at(name)) : std::nullopt;
 }
 

@@ -7,7 +7,7 @@
 
 #include "tests/drive/Driver.h"
 
-/// "left", "right", "up", "down", "jump", "shoot", "action" or "pause".
+/// "left", "right", "up", "down", "jump", "shoot", "action", "pause" or "back".
 std::optional<Key> keyNamed(const std::string& name);
 
 /// Input events by frame, one a line: "FRAME press|release KEY", "FRAME touch ID X Y", "FRAME lift ID",

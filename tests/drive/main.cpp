@@ -54,7 +54,7 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines) 
 }
 
 bool start(Driver& driver, const Request& request) {
-    driver.launch();
+    if (!driver.launch()) return false;
     if (!request.map.empty()) return driver.startMap(request.map);
     return request.mission.empty() || driver.startMission(request.mission[0], request.mission[1]);
 }

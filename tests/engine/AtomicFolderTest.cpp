@@ -22,7 +22,11 @@ enum class Fault { oneStepFails, diskFails, processIsKilled };
 class AtomicFolderTest : public testing::TestWithParam<Fault> {
 protected:
     void SetUp() override { engine::files::setWritablePath(root); }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void TearDown() override {
+        std::filesystem::remove_all(root);
+        // The faults made here are logged as the game logs them; left behind, they would fail the next engine test.
+        engine::takeLoggedErrors();
+    }
 
     void startFrom(const Files& files) {
         std::filesystem::remove_all(root);

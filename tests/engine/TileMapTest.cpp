@@ -1,5 +1,7 @@
 #include "engine/tilemap/TileMap.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
@@ -38,15 +40,32 @@ protected:
                    "<tile id='1'><properties><property name='Type' value='Blocked'/></properties></tile></tileset>");
     }
 
-    TileMap* load(int columns, int rows, const std::string& content) {
+    TileMap* load(int columns, int rows, const std::string& content,
+                  const std::string& attributes = "orientation='orthogonal'") {
         writeAsset("map.tmx",
-                   concat("<map orientation='orthogonal' tilewidth='16' tileheight='16' width='", columns, "' height='",
-                          rows, "'><tileset firstgid='1' source='sheet.tsx'/>", content, "</map>"));
+                   concat("<map ", attributes, " tilewidth='16' tileheight='16' width='", columns, "' height='", rows,
+                          "'><tileset firstgid='1' source='sheet.tsx'/>", content, "</map>"));
         return TileMap::create("map.tmx");
     }
 
     static std::string layer(const std::string& format, const std::string& data) {
         return concat("<layer name='Tiles'><data ", format, ">", data, "</data></layer>");
+    }
+
+    /// A layer of its name and look, in CSV.
+    static std::string layer(const std::string& name, const std::string& look, const std::string& data) {
+        return concat("<layer name='", name, "' ", look, "><data encoding='csv'>", data, "</data></layer>");
+    }
+
+    /// Draws the map with each layer's opaque tiles found, as the level's terrain is drawn.
+    void showFindingOpaqueTiles(TileMap* map) {
+        for (Node* child : map->getChildren()) dynamic_cast<TileLayer*>(child)->findOpaqueTiles();
+        show(map);
+    }
+
+    static void expectNear(Color4 seen, Color4 expected) {
+        const int channels[][2] = {{seen.r, expected.r}, {seen.g, expected.g}, {seen.b, expected.b}};
+        for (const auto [got, wanted] : channels) EXPECT_NEAR(got, wanted, 1);
     }
 };
 
@@ -147,6 +166,81 @@ TEST_F(TileMapTest, OpaqueTilesAreDrawnApartAndTheOthersStillBlend) {
     }
 }
 
+TEST_F(TileMapTest, GroupsHideFadeMoveAndTintTheLayersWithin) {
+    // Over the cleared screen, a tile in each of four cells of the top row, from the left; the third is moved down.
+    const std::string map = "<group><group visible='0'>" + layer("Hidden", "", "2,0,0,0,0,0,0,0") + "</group></group>" +
+                            "<group opacity='0.5'><group opacity='0.5'>" + layer("Faded", "", "0,2,0,0,0,0,0,0") +
+                            "</group></group>" + "<group offsetx='4' offsety='10'>" +
+                            layer("Moved", "offsetx='4' offsety='-2'", "0,0,2,0,0,0,0,0") +
+                            "</group><group tintcolor='#80ffff80'>" +
+                            layer("Tinted", "tintcolor='#80ff00'", "0,0,0,2,0,0,0,0") + "</group>";
+    showFindingOpaqueTiles(load(4, 2, map));
+    const Color4 cleared = pixelAt({1, 1});
+
+    EXPECT_EQ(pixelAt({4, 28}), cleared);
+    expectNear(pixelAt({17, 30}), {64, 0, 0});
+    // 8 pixels right and 8 down.
+    EXPECT_EQ(pixelAt({33, 30}), cleared);
+    EXPECT_EQ(pixelAt({41, 17}), k_topLeft);
+    EXPECT_EQ(pixelAt({55, 9}), k_bottomRight);
+    // Yellow times (0.5, 1, 0) times (1, 1, 0.5), at half opacity.
+    expectNear(pixelAt({60, 20}), {64, 128, 0});
+}
+
+TEST_F(TileMapTest, AColourKeyClearsItsPixelsOnlyInItsTileset) {
+    // A tile whose left half is the key, over the quartered tile, in the first cell; without the key in the second.
+    const Color4 key{255, 0, 255, 255};
+    Image keyed{16, 16, std::vector<Color4>(16 * 16, k_bottomRight)};
+    for (int y = 0; y < 16; ++y) std::fill_n(keyed.pixels.begin() + y * 16, 8, key);
+    const std::string path = files::getWritablePath() + "keyed.png";
+    keyed.savePng(path);
+    writeAsset("keyed.png", *files::read(path));
+    const std::string tileset =
+        "<tileset firstgid='4' tilewidth='16' tileheight='16'>"
+        "<image source='keyed.png' trans='ff00ff'/></tileset>"
+        "<tileset firstgid='5' tilewidth='16' tileheight='16'><image source='keyed.png'/>"
+        "</tileset>";
+    showFindingOpaqueTiles(load(2, 1, tileset + layer("Under", "", "2,2") + layer("Over", "", "4,5")));
+    EXPECT_EQ(pixelAt({1, 14}), k_topLeft);
+    EXPECT_EQ(pixelAt({9, 14}), k_bottomRight);
+    EXPECT_EQ(pixelAt({17, 14}), key);
+}
+
+TEST_F(TileMapTest, WhatIsNotDrawnAsInTheEditorIsOneErrorAFeature) {
+    const std::string plain = layer("encoding='csv'", "2,2,2,2");
+    const auto tileset = [](int width, const std::string& attributes, const std::string& content) {
+        return concat("<tileset firstgid='4' tilewidth='", width, "' tileheight='16' ", attributes,
+                      "><image source='sheet.png'/>", content, "</tileset>");
+    };
+    const std::string animated = "<tile id='0'><animation><frame tileid='1' duration='100'/></animation></tile>";
+    const std::string offset = "<tileoffset x='0' y='4'/>";
+    struct Case {
+        std::string attributes;
+        std::string content;
+        const char* error;  // after "map.tmx has"; none when empty
+    };
+    const Case cases[] = {
+        {"", "<imagelayer><image source='sheet.png'/></imagelayer><group><imagelayer/></group>", "image layers"},
+        {"", "<group parallaxx='0.5'>" + plain + "</group>" + layer("Far", "parallaxy='2'", "1,1,1,1"),
+         "layers with a parallax"},
+        {"", tileset(16, "", animated + animated) + plain, "animated tiles"},
+        {"", tileset(32, "tilerendersize='grid'", "") + plain, "a tileset drawn at the grid's size"},
+        {"", tileset(16, "tilerendersize='grid'", "") + plain, ""},
+        {"renderorder='left-up'", tileset(16, "", offset) + plain, "overlapping tiles"},
+        {"renderorder='left-up'", plain, ""},
+        {"renderorder='right-down'", tileset(16, "", offset) + plain, ""},
+        {"backgroundcolor='#202020'", plain, "a background colour"},
+    };
+    for (const auto& [attributes, content, error] : cases) {
+        EXPECT_NE(load(2, 2, content, "orientation='orthogonal' " + attributes), nullptr) << content;
+        if (*error) {
+            expectError(concat("map.tmx has ", error));
+        } else {
+            EXPECT_THAT(takeLoggedErrors(), testing::IsEmpty()) << content;
+        }
+    }
+}
+
 TEST_F(TileMapTest, ABrokenMapIsOneErrorThatNamesIt) {
     const std::string faults[] = {
         "<layer",
@@ -155,10 +249,20 @@ TEST_F(TileMapTest, ABrokenMapIsOneErrorThatNamesIt) {
         layer("encoding='base64' compression='zlib'", "AAAA"),
         "<tileset firstgid='9' tilewidth='0' tileheight='16'><image source='sheet.png'/></tileset>",
         "<objectgroup><object x='1e30'/></objectgroup>",
+        "<group tintcolor='#fff'>" + layer("encoding='csv'", "1,2,3,4") + "</group>",
+        "<tileset firstgid='9' tilewidth='16' tileheight='16'><image source='sheet.png' trans='pink'/></tileset>",
     };
     for (const std::string& fault : faults) {
         EXPECT_EQ(load(2, 2, fault), nullptr) << fault;
         expectError("map.tmx");
+    }
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"orientation='isometric'", "its orientation is \"isometric\""},
+        {"orientation='orthogonal' infinite='1'", "it is infinite"},
+    };
+    for (const auto& [attributes, fault] : unreadable) {
+        EXPECT_EQ(load(2, 2, layer("encoding='csv'", "1,2,3,4"), attributes), nullptr) << attributes;
+        expectError(concat("map.tmx: ", fault));
     }
 }
 

@@ -39,9 +39,9 @@ struct Probe : RenderCommandNode {
 /// The level's picture in small: sky, then a probe, then a terrain of a rock tile and a clear one.
 class TerrainOcclusionTest : public GameTest {
 protected:
-    /// The terrain's cells, a row from the top, 1 clear and 2 rock.
-    TerrainOcclusionTest(int columns = 2, int rows = 1, std::string cells = "2,1")
-        : mapColumns(columns), mapRows(rows), mapCells(std::move(cells)) {}
+    /// The terrain's cells, a row from the top, 1 clear and 2 rock, and the attributes of its layer.
+    TerrainOcclusionTest(int columns = 2, int rows = 1, std::string cells = "2,1", std::string look = "")
+        : mapColumns(columns), mapRows(rows), mapCells(std::move(cells)), layerLook(std::move(look)) {}
 
     void SetUp() override {
         GameTest::SetUp();
@@ -54,8 +54,8 @@ protected:
                                   std::to_string(mapColumns) + "' height='" + std::to_string(mapRows) +
                                   "'><tileset firstgid='1' tilewidth='16' tileheight='16' margin='1' spacing='2'>"
                                   "<image source='rock.png'/></tileset>"
-                                  "<layer name='Tiles'><data encoding='csv'>" +
-                                  mapCells + "</data></layer></map>");
+                                  "<layer name='Tiles' " +
+                                  layerLook + "><data encoding='csv'>" + mapCells + "</data></layer></map>");
         terrain = TileMap::create("map.tmx")->getLayer("Tiles");
         terrain->removeFromParent();
 
@@ -98,6 +98,7 @@ protected:
     int mapColumns;
     int mapRows;
     std::string mapCells;
+    std::string layerLook;
 
     Ref<TileLayer> terrain;
     Ref<RenderTexture> picture;
@@ -133,6 +134,20 @@ TEST_F(TerrainOcclusionTest, RockThatShowsTheSkyThroughHidesNothing) {
     level->setVisible(false);
     EXPECT_EQ(pixelAt(cell(0)), k_sky);
     EXPECT_EQ(probe->seen, std::vector{k_sky});
+}
+
+/// The rock drawn a cell to the right of its own, and darkened.
+class MovedRockTest : public TerrainOcclusionTest {
+protected:
+    MovedRockTest() : TerrainOcclusionTest(2, 1, "2,1", "offsetx='16' tintcolor='#ff8000'") {}
+};
+
+TEST_F(MovedRockTest, TheRockHidesWhereItIsDrawn) {
+    probe->points = {cell(0), cell(1)};
+    show(picture);
+    EXPECT_EQ(pixelAt(cell(0)), k_sky);
+    EXPECT_EQ(pixelAt(cell(1)), (Color4{0, 128, 0, 255}));
+    EXPECT_EQ(probe->seen, (std::vector{k_sky, k_clear}));
 }
 
 /// A rock of 8 by 4 cells, which fills the rasteriser's first two tiles of 64 pixels wholly.

@@ -1,5 +1,6 @@
 #include "app/DataFolder.h"
 #include "core/GraphicsManager.h"
+#include "core/LanguageManager.h"
 #include "engine/data/PropertyList.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Sprite.h"
@@ -242,6 +243,26 @@ TEST_F(MissionTest, AStoredListInBinaryOrAfterAByteOrderMarkKeepsItsProgressAndI
     EXPECT_EQ(engine::lookUp(chapter, "released"), engine::Date{.seconds = 720626709});
     EXPECT_EQ(engine::lookUp(chapter, "cover"), engine::Bytes{"\x89PNG\r\n"});
     EXPECT_EQ(engine::files::list(dataFolder()), std::vector<std::string>{"levels.plist"});
+}
+
+using GameLaunchTest = GameTest;
+
+TEST_F(GameLaunchTest, AGameLaunchedAgainInOneProcessKeepsNoMissionOrLanguageOfTheLast) {
+    LevelManager& first = *LevelManager::getInstance();
+    first.chapterIndex = 1;
+    first.missionIndex = 1;
+    first.setMissionStars(0, 0, 3);
+    ASSERT_TRUE(first.saveMissions());
+    EXPECT_EQ(translate("Continue"), "Continue");
+
+    TearDown();  // and with it the writable folder
+    options.language = "de";
+    SetUp();
+    const LevelManager& levels = *LevelManager::getInstance();
+    EXPECT_EQ(levels.chapterIndex, 0);
+    EXPECT_EQ(levels.missionIndex, 0);
+    EXPECT_EQ(levels.getMission(0, 0).stars, 0);
+    EXPECT_EQ(translate("Continue"), "Fortsetzen");
 }
 
 }

@@ -12,8 +12,17 @@ namespace {
 
 using LevelLoaderTest = LevelTest;
 
+constexpr int k_arenaCells = 40 * 20;
+
 std::string terrain(const std::string& objects) {
     return "<objectgroup name='Terrain'>" + objects + "</objectgroup>";
+}
+
+/// A tile layer of the arena's size.
+std::string emptyLayer(const std::string& name) {
+    std::string cells = "0";
+    for (int i = 1; i < k_arenaCells; ++i) cells += ",0";
+    return "<layer name='" + name + "'><data encoding='csv'>" + cells + "</data></layer>";
 }
 
 TEST_F(LevelLoaderTest, MapPropertiesFallBackWhenUnusable) {
@@ -44,6 +53,7 @@ TEST_F(LevelLoaderTest, FaultyDataIsLoggedAndSkipped) {
         {{.extraXml = terrain("<object x='32' y='32'><polyline points='0,0'/></object>")}, "no area"},
         {{.extraXml = terrain("<object x='64' y='32'><polygon points='0,0 32,0 64,0'/></object>")}, "no area"},
         {{.extraXml = terrain("<object x='96' y='32'><polyline points='0,0 64,0'/></object>")}, "is a line"},
+        {{.extraXml = "<group>" + emptyLayer("Decor") + "</group>"}, "not draw: \"Decor\""},
         {{.objects = {{"PointLight", {5, 5}, {{"waypoints", "Player"}}}}}, "no waypoint"},
         {{.objects = {{"PointLight", {5, 5}, {{"name", "a"}, {"attachedTo", "b"}}},
                       {"PointLight", {6, 5}, {{"name", "b"}, {"attachedTo", "a"}}}}},

@@ -1,3 +1,4 @@
+#include "level/LevelGrid.h"
 #include "physics/BodyBuilder.h"
 #include "physics/BodyQueue.h"
 #include "tests/player/PlayerTest.h"
@@ -15,6 +16,32 @@ protected:
         });
         return top - k_standingY;
     }
+
+    /// Where a body of that half width stands against his right side.
+    b2Vec2 frontOfHim(float halfWidth) {
+        return {position().x + player()->halfHeight / 2 + halfWidth + k_skin, k_floorTop + halfWidth};
+    }
+
+    /// Whether he sets off against it or runs into it, he leans into the body and pushes it along at about his
+    /// pushing pace, without knocking it ahead.
+    void expectSteadyPush(b2Body* body) {
+        runSeconds(0.5f);
+        press(Key::Right);
+        ASSERT_TRUE(runUntilState("PUSH", k_framesToReachIt));
+        for (int frame = 0; frame < k_pushFrames; ++frame) {
+            runFrames(1);
+            ASSERT_TRUE(inState("PUSH")) << "frame " << frame;
+            ASSERT_LE(body->GetLinearVelocity().x, k_pushPace + 0.01f) << "frame " << frame;
+        }
+        EXPECT_GT(body->GetLinearVelocity().x, 0.7f * k_pushPace);
+    }
+
+private:
+    static constexpr float k_floorTop = 1.0f;  // of the arena
+    static constexpr float k_skin = 0.01f;     // metres, a box's polygon radius: the two skins overlap by one
+    static constexpr float k_pushPace = 1.75f;
+    static constexpr int k_pushFrames = 300;
+    static constexpr int k_framesToReachIt = 60;
 };
 
 TEST_F(MovementTest, RunsUpToSpeedInFiveStepsAndTurnsUnlessShooting) {
@@ -103,6 +130,28 @@ TEST_F(MovementTest, PushesALooseBlockAndSurvivesItsRemoval) {
     objects().destroyBody(block, false);
     EXPECT_TRUE(runUntilState("WALK", 3));
 }
+
+/// Metres between him and the body when he sets off.
+class PushTest : public MovementTest, public testing::WithParamInterface<float> {
+protected:
+    b2Vec2 aheadOfHim(float halfWidth) { return frontOfHim(halfWidth) + b2Vec2(GetParam(), 0.0f); }
+};
+
+TEST_P(PushTest, PushesACrateSteadily) {
+    begin();
+    const float halfEdge = LevelGrid::s_tileEdge.width / 2;
+    expectSteadyPush(spawn("Crate", aheadOfHim(halfEdge))->mainBody);
+}
+
+TEST_P(PushTest, PushesAHeavyBlockSteadily) {
+    begin();
+    expectSteadyPush(BodyBuilder(b2_dynamicBody, aheadOfHim(0.5f))
+                         .fixedRotation()
+                         .fixture(FixtureBuilder::box(0.5f, 0.5f).density(2.0f))
+                         .build(objects().world));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromRestOrRunning, PushTest, testing::Values(0.0f, 0.06f, 2.5f));
 
 TEST_F(MovementTest, SwimsUpAfterClimbingDownStairsIntoWater) {
     begin({.objects = {{"Water", {12, 2.5f}, {}, {6, 3}}, {"Stairs", {12, 4.5f}, {}, {1, 7}}}});

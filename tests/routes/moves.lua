@@ -2,7 +2,7 @@
 -- survives small changes to a level. Places are metres, y up; a standing ninja is 0.38 above his floor.
 --
 -- The driver gives:
---   press(key), release(key)  "left", "right", "up", "down", "jump", "shoot", "action", "pause"
+--   press(key), release(key)  "left", "right", "up", "down", "jump", "shoot", "action", "pause", "back"
 --   frame()                   runs one frame
 --   game()                    {scene, level, time, fading, listening, dialog, frozen}
 --   objects(nameOrClass)      a list of {class, name, x, y, vx, vy, angle, life, dead, enabled, on, flipped};

@@ -76,5 +76,5 @@ void EngineTest::expectError(const std::string& text) {
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
-    driver->launch();
+    ASSERT_TRUE(driver->launch());
 }

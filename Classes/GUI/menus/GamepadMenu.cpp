@@ -34,6 +34,13 @@ void GamepadMenu::update(float dt) {
     followStick({input.getXJoystickInput(), input.getYJoystickInput()});
 }
 
+// Whatever device the player holds, as the back button does; a panel that is put away lets the one below have it.
+bool GamepadMenu::onBackKey() {
+    if (!menuEnabled) return false;
+    onBack(nullptr);
+    return true;
+}
+
 void GamepadMenu::followStick(Vec2 stick) {
     if (stick == lastStick && elapsed - lastMoveTime <= k_repeatSeconds) return;
     lastStick = stick;

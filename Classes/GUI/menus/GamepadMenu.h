@@ -3,7 +3,7 @@
 #include "engine/scene/Layer.h"
 
 /// Base of the panels that a controller can drive: the stick moves a blinking highlight, jump or shoot chooses, and
-/// action goes back. Option i is the node with tag i + 1.
+/// action or the back key goes back. Option i is the node with tag i + 1.
 class GamepadMenu : public engine::ColorLayer {
 public:
     static constexpr int k_noOption = -1;
@@ -11,6 +11,7 @@ public:
     explicit GamepadMenu(engine::Color4 fill = {0, 0, 0, 0});
 
     void update(float dt) override;
+    bool onBackKey() override;
     /// Back is taken once in a panel's life.
     void onBack(engine::Node* sender);
     void selectOptionHighLighted(int option);
