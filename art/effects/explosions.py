@@ -4,7 +4,8 @@ import numpy as np
 from kit import *
 from effects.common import EFFECTS_ATLAS, billows, cloud, progress, specks
 
-HEAT = "123mROoylw"  # from cold smoke to white heat
+HEAT = "123DNOoylw"  # from cold smoke through soot to white heat: no red that could pass for blood
+EMBERS = "DDDNNNOOoy"  # what the small, additive blasts fade through
 
 
 def fireball(size, t, seed, count, ramp=HEAT):
@@ -26,7 +27,7 @@ def fireball(size, t, seed, count, ramp=HEAT):
 
 
 def big_explosion(t):
-    ball_of_fire = fireball(60, t, 3, 17).outlined("m" if t < 0.5 else "2", grow=False)
+    ball_of_fire = fireball(60, t, 3, 17).outlined("D" if t < 0.5 else "2", grow=False)
     return ball_of_fire.add(specks(60, 60, (30, 30), min(t * 1.4, 1.1), 16, 30, "Royl", 5, fall=4))
 
 
@@ -63,7 +64,7 @@ def boom(seconds, pitch_hertz, seed):
 def make(out):
     out.frames("explosion1_{}.png", map(big_explosion, progress(14)), EFFECTS_ATLAS, first=1)
     out.frames("explosion1_{}_glow.png", map(big_glow, progress(13)), EFFECTS_ATLAS, first=1)
-    out.frames("explosion-{}.png", [fireball(24, t * 0.9, 8, 8, "mmmRRROOoy") for t in progress(7)], EFFECTS_ATLAS, first=10)
+    out.frames("explosion-{}.png", [fireball(24, t * 0.9, 8, 8, EMBERS) for t in progress(7)], EFFECTS_ATLAS, first=10)
     out.frames("circularExplosion{}.png", map(ring_blast, progress(7)), EFFECTS_ATLAS)
     out.frames("sparks_effect_{:02}.png", [specks(24, 20, (12, 19), t, 12, 21, "Ooylw", 4, (55, 125), 9).zoomed(2)
                                            for t in progress(12)], EFFECTS_ATLAS, first=1)

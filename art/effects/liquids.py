@@ -5,6 +5,7 @@ from kit import *
 from effects.common import EFFECTS_ATLAS, cloud, progress, specks
 
 BLOOD = "mRRr"
+GLINT = [(15, 15), (15, 14), (16, 13), (17, 13)]  # the light on the splash's wet middle
 
 CARTRIDGE = grid("""
     NO
@@ -33,16 +34,15 @@ def spray(variant, t):
 
 
 def screen_splash(variant):
+    """A spatter on the glass, wherever the screen shows it: glinting drops that run nowhere, so that it never
+    passes for blood spilt by whatever lies behind it."""
     random = np.random.RandomState(variant)
     blots = [(20, 18, 7)]
     for angle in random.uniform(0, 2 * np.pi, 9):
         reach = random.uniform(9, 17)
         blots += [(20 + np.cos(angle) * step, 18 + np.sin(angle) * step, radius)
                   for step, radius in [(6, 3), (reach * 0.62, 1.7), (reach, random.uniform(0.9, 2.2))]]
-    shape = cloud(40, 40, blots, "R")
-    for x in random.randint(14, 26, 3):
-        shape = shape.add(box(2, random.randint(10, 20), "R", 1), x, 19)
-    return shaded(shape, "mRr")
+    return shaded(cloud(40, 40, blots, "R"), "mRr").dots("p", *GLINT).dots("w", GLINT[1])
 
 
 def make(out):

@@ -5,6 +5,11 @@ from kit import *
 from effects.common import billows, specks
 
 CLOUD_DETAIL = 3  # the nearest clouds are shown very large
+CLOUD_OPACITY = 0.55
+# The weather shows clouds two to ten times larger than a sprite's pixel, so they are soft all through: light
+# shades into shadow and the rim fades over a few pixels, and no pixel edge stands out at any size.
+CLOUD_RIM = 4 * CLOUD_DETAIL  # pixels over which a cloud fades out at its edge
+CLOUD_LIT, CLOUD_SHADE = "w", "4"
 
 LEAVES = strip("""
     ....gge  ...yy.o  ..e....  .....oy  .g..e..
@@ -28,7 +33,20 @@ def cumulus(seed):
                           size * (3 + 5 * hump * random.uniform(0.7, 1.1))))
     height = 22 * CLOUD_DETAIL
     mask, light = billows(width * CLOUD_DETAIL, height, np.array(puffs) * CLOUD_DETAIL)
-    return ramped(0.75 * light + np.linspace(0.75, -0.05, height)[:, None], "455w").where(mask).faded(0.55)
+    lit = np.clip(0.75 * light + np.linspace(0.75, -0.05, height)[:, None], 0, 1)[..., None]
+    colour = np.array(rgba(CLOUD_SHADE)[:3]) * (1 - lit) + np.array(rgba(CLOUD_LIT)[:3]) * lit
+    alpha = _softened(mask, CLOUD_RIM) * mask * CLOUD_OPACITY * 255
+    return Picture(np.dstack([colour, alpha]).round())
+
+
+def _softened(mask, reach):
+    """How far inside `mask` each pixel lies, from 0 at the edge to 1 at `reach` pixels in."""
+    inside = mask.astype(float)
+    for _ in range(reach):
+        padded = np.pad(inside, 1)
+        inside = np.minimum.reduce([inside, padded[:-2, 1:-1] + 1 / reach, padded[2:, 1:-1] + 1 / reach,
+                                    padded[1:-1, :-2] + 1 / reach, padded[1:-1, 2:] + 1 / reach])
+    return np.clip(inside, 0, 1)
 
 
 def lens_drop(seed):

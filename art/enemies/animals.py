@@ -1,4 +1,4 @@
-"""Wildlife: bee, bat, spider, piranha and the harmless robin."""
+"""Wildlife: bee, bat, spider, piranha and the harmless robin. The bat is brown, to stand out from a violet cave."""
 from enemies.common import foe
 from kit import *
 
@@ -20,39 +20,39 @@ BEE_WINGS = strip("""
 """)
 
 BAT = grid("""
-    x...v.
-    vx.xv.
-    vvvvvV
-    vylvyl
-    VvvvvV
-    VVwkw.
-    .VvvV.
-    .VVVV.
+    t...n.
+    nt.tn.
+    nnnnnN
+    nylnyl
+    NnnnnN
+    NNwkw.
+    .NnnN.
+    .NNNN.
     .t..t.
 """)
 BAT_WINGS = strip("""
-    ...xx...  ........  ........  ........
-    .xxVVx..  ........  ........  ........
-    xVVvVVx.  ..xxxx..  ........  ........
-    VVvVVvVx  xxVVvVxx  ........  ......xx
-    V.V.VvVV  VVVvVVvV  ....xxxx  ...xxxVV
-    .....V.V  V.V..V.V  ..xxVvVV  xxxVVvVV
-    ........  ........  .xVVvVV.  VVVvVV.V
-    ........  ........  .VVvV.V.  V..V....
-    ........  ........  .V.V....  ........
+    ...tt...  ........  ........  ........
+    .ttNNt..  ........  ........  ........
+    tNNnNNt.  ..tttt..  ........  ........
+    NNnNNnNt  ttNNnNtt  ........  ......tt
+    N.N.NnNN  NNNnNNnN  ....tttt  ...tttNN
+    .....N.N  N.N..N.N  ..ttNnNN  tttNNnNN
+    ........  ........  .tNNnNN.  NNNnNN.N
+    ........  ........  .NNnN.N.  N..N....
+    ........  ........  .N.N....  ........
 """)
 BAT_ASLEEP, BAT_PEEKING = strip("""
     ..t..t..  ..t..t..
-    ..VvvV..  ..VvvV..
-    .xVvvVV.  .xVvvVV.
-    xvxVVvVV  xvxVVvVV
-    xvVxvVVV  xvVxvVVV
-    vVVvVVVV  vVVvVVVV
-    .VvwvwV.  .VvwvwV.
-    .vkkvkk.  .vylvkk.
-    .vvvvvV.  .vvvvvV.
-    .vx..vV.  .vx..vV.
-    .x....v.  .x....v.
+    ..NnnN..  ..NnnN..
+    .tNnnNN.  .tNnnNN.
+    tntNNnNN  tntNNnNN
+    tnNtnNNN  tnNtnNNN
+    nNNnNNNN  nNNnNNNN
+    .NnwnwN.  .NnwnwN.
+    .nkknkk.  .nylnkk.
+    .nnnnnN.  .nnnnnN.
+    .nt..nN.  .nt..nN.
+    .t....n.  .t....n.
 """)
 
 SPIDER = grid("""

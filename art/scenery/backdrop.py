@@ -1,4 +1,7 @@
-"""A canvas for the two background planes. Everything drawn on it wraps around sideways."""
+"""A canvas for the two background planes. Everything drawn on it wraps around sideways.
+
+Drawings are laid out on a grid of WIDTH x HEIGHT and stored at SCALE times that, so that a stored pixel covers as
+much of the screen as a sprite's pixel does when the picture is as wide as a 1280-point view."""
 
 import math
 import random
@@ -9,9 +12,16 @@ from PIL import Image, ImageColor, ImageDraw
 # No screen is squarer than 4:3, so the picture is always exactly as wide as the view and its copies join up.
 # A 16:9 screen shows rows 30 to 210.
 WIDTH, HEIGHT = 320, 240
+SCALE = 2  # stored pixels to a unit of the layout
 _BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-_DITHER = (np.tile(_BAYER, (HEIGHT // 4, WIDTH // 4)) + 0.5) / 16
-ROWS, COLUMNS = np.mgrid[:HEIGHT, :WIDTH]
+_DITHER = (np.tile(_BAYER, (HEIGHT * SCALE // 4, WIDTH * SCALE // 4)) + 0.5) / 16
+# The layout position of each stored pixel, for masks and blends.
+ROWS, COLUMNS = np.mgrid[:HEIGHT * SCALE, :WIDTH * SCALE] / SCALE
+
+
+def along_rows(values):
+    """A column of values, one for each row of the layout, spread smoothly over the stored rows."""
+    return np.interp(ROWS[:, 0], np.arange(len(values)), values)[:, None]
 
 
 def rgb(color):
@@ -20,7 +30,7 @@ def rgb(color):
 
 class Backdrop:
     def __init__(self, seed):
-        self.image = Image.new("RGBA", (WIDTH, HEIGHT))
+        self.image = Image.new("RGBA", (WIDTH * SCALE, HEIGHT * SCALE))
         self.random = random.Random(seed)
 
     def sky(self, *stops):
@@ -47,35 +57,40 @@ class Backdrop:
 
     def lift(self, rows):
         """Moves all up, to where the ground of a level, which mostly fills the lowest third, does not hide it."""
+        rows *= SCALE
         self.image = Image.fromarray(np.pad(np.array(self.image)[rows:], ((0, rows), (0, 0), (0, 0)), "edge"))
 
     def _wrapped(self, shape, points, **style):
+        """Draws with `points` in stored pixels."""
         draw = ImageDraw.Draw(self.image)
-        for shift in (-WIDTH, 0, WIDTH):
+        for shift in (-WIDTH * SCALE, 0, WIDTH * SCALE):
             getattr(draw, shape)([(round(x) + shift, round(y)) for x, y in points], **style)
 
     def polygon(self, points, color):
-        self._wrapped("polygon", points, fill=color)
+        self._wrapped("polygon", [(x * SCALE, y * SCALE) for x, y in points], fill=color)
 
     def line(self, points, color, width=1):
-        self._wrapped("line", points, fill=color, width=width)
+        self._wrapped("line", [(x * SCALE, y * SCALE) for x, y in points], fill=color, width=width * SCALE)
 
     def box(self, x, y, width, height, color):
-        self._wrapped("rectangle", [(x, y), (x + width - 1, y + height - 1)], fill=color)
+        left, top = round(x * SCALE), round(y * SCALE)
+        self._wrapped("rectangle", [(left, top), (left + width * SCALE - 1, top + height * SCALE - 1)], fill=color)
 
     def oval(self, x, y, radius, color, squash=1):
-        self._wrapped("ellipse", [(x - radius, y - radius * squash), (x + radius, y + radius * squash)], fill=color)
+        corners = [(x - radius, y - radius * squash), (x + radius, y + radius * squash)]
+        self._wrapped("ellipse", [(x * SCALE, y * SCALE) for x, y in corners], fill=color)
 
     def wobble(self, *waves):
         """A value for each column that joins up at the edges: a sum of (cycles, amplitude) waves."""
-        turn = np.arange(WIDTH) * math.tau / WIDTH
+        turn = COLUMNS[0] * math.tau / WIDTH
         return sum(size * np.sin(turn * cycles + self.random.uniform(0, math.tau)) for cycles, size in waves)
 
     def hills(self, row, color, rim, *waves):
+        """Returns the top of the hills above each column of the layout."""
         skyline = row + self.wobble(*waves)
         self.fill(ROWS >= skyline, rim)
         self.fill(ROWS >= skyline + 2, color)
-        return skyline
+        return skyline[::SCALE]
 
     def spread(self, count):
         """Columns that are irregular but never bunched."""

@@ -4,13 +4,15 @@ import math
 
 import numpy as np
 
-from .backdrop import COLUMNS, HEIGHT, ROWS, WIDTH, Backdrop
+from .backdrop import COLUMNS, HEIGHT, ROWS, SCALE, WIDTH, Backdrop, along_rows
+
+CAVE_MURK = "#1c1624"  # the dark that the caves' planes fade into
 
 
 def _crag(art, x, top, half_width, color, lit, tuft):
     """A limestone tower with trees on its shoulders."""
     depth = np.clip(ROWS - top, 0, None)
-    ragged = np.cumsum([art.random.uniform(-0.7, 0.7) for _ in range(HEIGHT)])[:, None]
+    ragged = along_rows(np.cumsum([art.random.uniform(-0.7, 0.7) for _ in range(HEIGHT)]))
     reach = half_width * (depth / 60) ** 0.42 + ragged
     inside = (ROWS >= top) & (abs(COLUMNS - x) < reach)
     art.fill(inside, color)
@@ -18,7 +20,7 @@ def _crag(art, x, top, half_width, color, lit, tuft):
     for _ in range(14):
         row = top + int(art.random.random() ** 2 * 60)
         across = art.random.choice((-1, -0.3, 0.5, 1))
-        art.oval(x + across * reach[row, 0], row + 1, art.random.randint(2, 5), tuft, 0.5)
+        art.oval(x + across * reach[row * SCALE, 0], row + 1, art.random.randint(2, 5), tuft, 0.5)
 
 
 def _pagoda(art, x, base, storeys, half_width, wall, roof, window):
@@ -135,6 +137,9 @@ def caves():
             front.polygon([(x + lean / 2 - 2, 212), (tip[0] - 2, tip[1] + 3), tip, (tip[0] + 2, tip[1] + 3),
                            (x + lean / 2 + 2, 212)], "#4f6fa0")
             front.line([(x + lean / 2 - 1, 210), tip], "#7fb4cf")
+    # The lava falls and crystals behind would otherwise outshine the lava and the foes in front.
+    back.tint(CAVE_MURK, 0.45)
+    front.tint(CAVE_MURK, 0.35)
     return back.image, front.image
 
 
@@ -143,7 +148,7 @@ def _peak(art, x, top, snow, snow_shade, rock, rock_shade):
 
     def ragged(size):
         walk = np.cumsum(np.repeat([art.random.uniform(-size, size) for _ in range(HEIGHT // 5)], 5))
-        return (walk - walk[top])[:, None]
+        return along_rows(walk - walk[top])
 
     inside = (depth >= 0) & (COLUMNS - x > -depth * 0.95 + ragged(0.7)) & (COLUMNS - x < depth + ragged(0.7))
     shaded = COLUMNS - x > depth * 0.12 + ragged(1.3)

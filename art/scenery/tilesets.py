@@ -53,8 +53,8 @@ STYLES = {
     "caves": Style(
         ground=(blend("k", "D", 0.35), blend("D", "1", 0.4), blend("N", "V", 0.3), blend("n", "v", 0.25), "t"),
         ground_bond=LEDGES, cap="stn", cap_fringe=1, inlay=ORE,
-        wall=(blend("V", "1", 0.45), blend("V", "2", 0.6), blend("v", "2", 0.75)), wall_bond=BIG_ROCKS, wall_ragged=3,
-        wall_features=[ORE, CRYSTALS, CRACK, FOSSIL], beam=WOOD, post=WOOD,
+        wall=(blend("k", "1", 0.6), blend("1", "V", 0.25), blend(blend("1", "V", 0.25), "2", 0.25)), wall_bond=BIG_ROCKS,
+        wall_ragged=3, wall_features=[ORE, CRYSTALS, CRACK, FOSSIL], beam=WOOD, post=WOOD,
         props=[CRYSTALS, PICKAXE, MUSHROOMS.recoloured(RED, TEAL), BONES, boulder(WOOD),
                CRYSTALS.recoloured("Bbci", "Vvxp")],
         floor_trims=RUBBLE, ceiling_trims=_dripstones("DNn"),

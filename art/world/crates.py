@@ -1,4 +1,6 @@
 """What can be carried, broken or blown apart."""
+import numpy as np
+
 from kit import *
 
 CRATE = grid("""
@@ -23,6 +25,9 @@ EXPLOSIVE_CRATE = grid("""
     RRRRRRRm
 """)
 
+# Cracks that run out inside a shard.
+HAIRLINES = [[(9, 1), (11, 4), (10, 7)], [(25, 9), (23, 12), (24, 14)], [(14, 21), (17, 23), (18, 25)],
+             [(28, 24), (30, 28)], [(2, 13), (5, 15)]]
 CRACK = [(8, 1), (8, 2), (7, 3), (7, 4), (6, 5), (8, 5), (9, 6), (9, 7), (10, 8), (5, 6), (4, 7), (4, 8), (11, 9),
          (11, 10), (12, 11), (3, 9)]
 
@@ -45,9 +50,34 @@ def brick():
     return wall.dots("k", *CRACK).outlined()
 
 
+# Where the shards of a cracked stone block meet, in a repeat of 32 art pixels; the texture has no seam.
+SHARDS = [(5, 5), (16, 3), (26, 7), (10, 14), (21, 16), (30, 22), (3, 24), (14, 26), (24, 29)]
+SHARD_FACES = "343343433"  # each shard's face, so that the pieces stand apart
+JAG = 4.0  # art pixels that a crack wanders from a straight line
+
+
 def stone():
-    wall = masonry(32, 32, "2234", "1", [(8, (14, 18), 0), (8, (11, 9, 12), 5), (8, (17, 15), 9), (8, (12, 20), 2)])
-    return wall.add(ramped(noise_field(32, 32, 8, 2, 4), "2....4", 0.4).faded(0.35))
+    """Grey rock split into shards by dark cracks, each shard lit on its upper left: it looks ready to burst."""
+    y, x = np.mgrid[:32, :32]
+    jag = noise_field(32, 32, 8, 2, 7) * JAG
+    distances = [np.hypot((x - cx + 16) % 32 - 16, (y - cy + 16) % 32 - 16) + jag * (-1) ** n
+                 for n, (cx, cy) in enumerate(SHARDS)]
+    shards = np.argmin(distances, axis=0)
+
+    def differs(dx, dy):
+        return shards != np.roll(shards, (-dy, -dx), (0, 1))
+
+    crack = differs(1, 0) | differs(0, 1)
+    lit = (differs(-1, 0) | differs(0, -1)) & ~crack
+    shaded = (differs(2, 0) | differs(0, 2)) & ~crack & ~lit
+    faces = np.array([rgba(SHARD_FACES[shard]) for shard in range(len(SHARDS))])[shards]
+    pixels = np.where(crack[..., None], rgba("k"), np.where(lit[..., None], rgba("4"), faces))
+    pixels = np.where(shaded[..., None], rgba("2"), pixels)
+    rock = Picture(pixels).add(ramped(noise_field(32, 32, 8, 2, 4), "2....4", 0.4).faded(0.3))
+    for points in HAIRLINES:
+        hairline = line(32, 32, points, "1")
+        rock = rock.add(hairline.silhouette("4").shifted(1, 1)).add(hairline)
+    return rock
 
 
 def splintering():

@@ -82,9 +82,31 @@ ROTORS = strip("""
 """)
 
 
+# A slab of a lift: a riveted deck on an open truss, so that it reads as something to ride, not to break. Slabs
+# side by side join into one deck.
+LIFT_SLAB = grid("""
+    kkkkkkkkkkkkkkkk
+    k55555555555555k
+    k4y4444444444y4k
+    k22222222222222k
+    kkkkkkkkkkkkkkkk
+    43k..........k34
+    k43k........k34k
+    .k43k......k34k.
+    ..k43k....k34k..
+    ...k43k..k34k...
+    ....k43kk34k....
+    .....k4334k.....
+    ......k33k......
+    kkkkkkkkkkkkkkkk
+    k33333333333332k
+    kkkkkkkkkkkkkkkk
+""")
+
+
+
 def platform_block():
-    block = box(14, 14, STEEL, bevel=2).add(box(8, 6, "2211"), 3, 5).add(grid("cicc bcbb"), 5, 7)
-    return block.add(warning_stripes(14, 2), 0, 1).dots("2", (1, 11), (12, 11)).outlined()
+    return LIFT_SLAB.add(warning_stripes(14, 1), 1, 3)
 
 
 def belt(shift, phase):
@@ -104,9 +126,21 @@ def trampoline(height):
                    (box(14, 2, "1234"), 0, 13)).outlined().cropped(0, 0, 16, 16)
 
 
+SPRING_COIL = grid("""
+    .34555543.
+    2........2
+    .34555543.
+    2........2
+    .34555543.
+    2........2
+""")
+
+
 def rebound_block():
-    coil = grid(".iiiiq iq.... .qiiq. ....iq iiiiq.")
-    return box(14, 14, TEAL, 3, bevel=2).add(box(8, 8, "F", 2), 3, 3).add(coil, 4, 4).outlined()
+    """A red cushion on a coiled spring: it gives under a foot and throws it back."""
+    cushion = box(14, 4, RED, 2).painted(grid("pp..pp").tiled(10, 1), 2, 0)
+    base = box(14, 3, "1234", 1).dots("4", (2, 1), (11, 1))
+    return compose(14, 14, (SPRING_COIL, 2, 4), (cushion, 0, 1), (base, 0, 11)).outlined()
 
 
 def cage():
