@@ -13,7 +13,7 @@ end)
 
 stretch(function()
     runTo(51)
-    waitUntil(function() return find("liftSaw").y > 7 and find("liftSaw").vy > 0 end)
+    waitUntil(function() return find("liftSaw").y > 5 and find("liftSaw").vy > 0 end)
     runTo(56)
     waitUntil(function() return find("floorSaw").x < 60 and find("floorSaw").vx < 0 end)
     doubleJumpTo(63)
