@@ -1,28 +1,28 @@
-"""The fortress's roof, where the helicopter waits."""
+"""The fortress's roof, where the helicopter waits: a ridge over a hidden attic, and a watchtower past the landing pad."""
 
 from mapmaker import CampaignLevel
 
 GRID = r"""
-#                  ##                          ##                    #
-#                  ##                          ##                    #
-#                  ##                          ##                    #
-#                  ##                          ##                    #
-#                  ##                          ##                    #
-#                  ##                          ##                    #
-#                  ##                          ##                    #
-#                  ##                          ##                    #
-#                  ##   L                  L   ##                    #
-#                  ##                          ##                    #
-#                  ##                          ##                    #
-#                  ##                   b      ##                    #
-#              L   ##          1     2         ##              L     #
-#                  ..     +       3            ..                    #
-#                  ..    ===             ===   ..                    #
-#  PaHJ          K .[  !                       ].H        v   K  E   #
-######################################################################
-######################################################################
-######################################################################
-######################################################################
+#                                      ##                          ##                              #
+#                                      ##                          ##                              #
+#                                      ##                          ##                              #
+#                                      ##                          ##                              #
+#                                      ##                          ##                              #
+#                                      ##                          ##                              #
+#                                      ##                          ##                              #
+#                                      ##                          ##                              #
+#                                      ##                          ##                        c.c.c #
+#                          ===         ##                          ##                       -----  #
+#                L cc     c      L     ##   L                  L   ##                     L        #
+#                c    c c   c          ##                          ##                     c   c    #
+#                  ##  ===             ##                          ##     L               -----    #
+#     L            ##                  ##                   b      ##                              #
+#           /##################        ##          1     2         ##                              #
+#          /##................#        ..     +       3            ..                      ###     #
+#         /###........c.c.....%  | |   ..    ===             ===   ..                      ###     #
+#  PaHJ  /####...c.c.H.c.c....%  | | K .[  !                       ]. H       v   K   E    ###     #
+####################################################################################################
+####################################################################################################
 """
 TITLE = ("The Roof", "Le toit", "Il tetto", "Das Dach", "El tejado", "Крыша", "지붕", "屋上", "屋頂", "屋顶")
 PLAN = ("Ninja", "Jet pack spent. Hit the launchers, then the hatch, then the pilot.",
@@ -43,5 +43,6 @@ def make(out):
     level.talk("a", PLAN)
     level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
     level.cinematic("v", "helicopter")
+    level.fill("OneSidedPlatform", "-")
     level.light("L", reach=4.9)
     level.write(out)

@@ -2,20 +2,21 @@ require "moves"
 
 stretch(function()
     drawPistol()
-    runTo(18.5)
+    runTo(28.5)
 end)
 
 stretch(function()
-    runTo(25)
-    jumpTo(25) -- up here the beam passes under him
-    kill("boss", keepOffTheMark(28.5, 25), 180)
-    leaveArena(57.5)
+    runTo(35)
+    jumpTo(35) -- up here the beam passes under him
+    kill("boss", keepOffTheMark(38.5, 35), 180)
+    leaveArena(67.5)
 end)
 
+-- Over the spikes, then the countdown: against the belts, up the ramps, over the gallery's spikes to the door.
 stretch(function()
-    for _, x in ipairs({64.5, 100.5}) do
-        runTo(x)
-        doubleJumpTo(x + 6)
-    end
+    runTo(74.5)
+    doubleJumpTo(80.5)
+    runTo(118.3)
+    jumpTo(121.7)
     leaveBy("exit")
 end)

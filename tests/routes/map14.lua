@@ -1,25 +1,26 @@
 require "moves"
 
+-- Up the ridge, over the chimney and down to the battlements.
 stretch(function()
     drawPistol()
-    runTo(17.5)
+    runTo(37.5)
 end)
 
-local LEDGE = 26.5
+local LEDGE = 46.5
 
 -- Small hops spread his shots over the heights of the launchers, the hatch and the cockpit.
 local function hopOnTheLedge()
-    if me().y < 5.5 and me().onFloor then
-        runTo(24)
+    if me().y < 3.5 and me().onFloor then
+        runTo(44)
         jumpTo(LEDGE)
     end
-    hop(me().onFloor and game().time % 2 < 1.2, me().y < 7.2)
+    hop(me().onFloor and game().time % 2 < 1.2, me().y < 5.2)
 end
 
 stretch(function()
-    runTo(24)
+    runTo(44)
     kill("boss", hopOnTheLedge, 240)
-    leaveArena(62.5)
+    leaveArena(82.5)
 end)
 
 stretch(function() leaveBy("exit") end)
