@@ -46,6 +46,11 @@ EmitterSettings parse(const Value& file) {
     }
     return settings;
 }
+
+std::map<std::string, EmitterSettings>& loaded() {
+    static std::map<std::string, EmitterSettings> s_loaded;
+    return s_loaded;
+}
 }
 
 float Varying::draw() const {
@@ -53,13 +58,16 @@ float Varying::draw() const {
 }
 
 const EmitterSettings& EmitterSettings::load(const std::string& file) {
-    static std::map<std::string, EmitterSettings> cache;
-    const auto [entry, isNew] = cache.try_emplace(file);
+    const auto [entry, isNew] = loaded().try_emplace(file);
     if (isNew) {
         const auto content = plist::readAsset(file);
         entry->second = parse(content.value_or(ValueMap{{"duration", 0}}));
     }
     return entry->second;
+}
+
+void EmitterSettings::forgetAll() {
+    loaded().clear();
 }
 
 EmitterSettings EmitterSettings::snow() {

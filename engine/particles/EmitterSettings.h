@@ -24,6 +24,8 @@ struct EmitterSettings {
 
     /// The settings of a particle file, read once. A missing or broken file is logged and emits nothing.
     static const EmitterSettings& load(const std::string& file);
+    /// Forgets what was read, so that each file is read again on its next load.
+    static void forgetAll();
     /// Flakes that fall from a line as wide as the window.
     static EmitterSettings snow();
 

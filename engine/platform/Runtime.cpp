@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/particles/EmitterSettings.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Specimens.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 namespace {
@@ -45,6 +47,7 @@ Runtime::~Runtime() {
     application.reset();
     drainAutoreleased();
     releaseGraphics();
+    forgetAssets();
     audio::close();
 }
 
@@ -56,6 +59,13 @@ void Runtime::releaseGraphics() {
     textures::releaseAll();
     programs::releaseAll();
     renderer().releaseBuffers();
+}
+
+// A runtime started later looks for its assets in folders of its own, where the same names may hold other files or
+// none: it must read them afresh, and report afresh those that are missing or broken.
+void Runtime::forgetAssets() {
+    Font::forgetAll();
+    EmitterSettings::forgetAll();
 }
 
 std::string Runtime::getPackagedAssets() {

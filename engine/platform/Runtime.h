@@ -30,6 +30,7 @@ public:
 
 private:
     static void releaseGraphics();
+    static void forgetAssets();
 
     std::unique_ptr<Window> window;
     std::unique_ptr<Application> application;

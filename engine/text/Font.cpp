@@ -65,6 +65,11 @@ Glyph thickenedInk(const SDL_Surface& surface, float weight) {
     return glyph;
 }
 
+std::map<std::string, Font>& opened() {
+    static std::map<std::string, Font> s_opened;
+    return s_opened;
+}
+
 }
 
 class Font::Face {
@@ -101,13 +106,17 @@ private:
 Font& Font::get(const std::string& file) {
     if (file.empty()) return get(k_defaultFont);
 
-    static std::map<std::string, Font> fonts;
+    std::map<std::string, Font>& fonts = opened();
     if (!fonts.contains(file)) files::reportRead(file);
     if (!fonts.contains(file) && !fonts.try_emplace(file, findFont(file)).first->second.face) {
         logError("The font ", file, " is missing or broken");
     }
     Font& font = fonts.at(file);
     return font.face || file == k_defaultFont ? font : get(k_defaultFont);
+}
+
+void Font::forgetAll() {
+    opened().clear();
 }
 
 Font::Font(const std::string& path) {

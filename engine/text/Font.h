@@ -25,6 +25,8 @@ public:
     /// The font of that file name among the assets, else among the installed fonts. An empty name gives the default
     /// font; so does a missing or broken one, which is logged.
     static Font& get(const std::string& file);
+    /// Closes every font, so that each file is looked for and opened again on its next get().
+    static void forgetAll();
 
     explicit Font(const std::string& path);
     ~Font();

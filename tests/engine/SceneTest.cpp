@@ -2,9 +2,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/data/Preferences.h"
+#include "engine/particles/EmitterSettings.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -177,4 +179,20 @@ TEST_F(Scenes, AnEngineStartedAgainInOneProcessKeepsNothingOfTheLast) {
     node->listenToTouches();
     driver->touch(0, {10, 10});
     EXPECT_THAT(diary, ElementsAre("first began"));
+}
+
+TEST_F(Scenes, AnEngineStartedAgainInOneProcessReadsItsOwnAssets) {
+    // Each run has an asset folder of its own, where a name may stand for another file, or for none.
+    writeAsset("sparks.plist", R"(<plist><dict><key>maxParticles</key><integer>7</integer></dict></plist>)");
+    writeAsset("face.ttf", "not a font");
+    EXPECT_EQ(EmitterSettings::load("sparks.plist").maxParticles, 7);
+    Label::create("text", "face.ttf", 12);
+    expectError("face.ttf");
+
+    TearDown();
+    SetUp();
+    EXPECT_EQ(EmitterSettings::load("sparks.plist").maxParticles, 0);
+    expectError("sparks.plist");
+    Label::create("text", "face.ttf", 12);
+    expectError("face.ttf");
 }
