@@ -3,26 +3,26 @@
 from mapmaker import CampaignLevel
 
 GRID = r"""
-#                      ##======================################                          #
-#                      ##                      ################                          #
-#                      ##                      ################                          #
-#                      ##                      ################                          #
-#                      ##                      ################                          #
-#                      ##                      ################                          #
-#                      ##                      ################                          #
-#                      ##                      ################                          #
-#                      ##    L      t      L   ################                          #
-#                      ##        =======       ################                          #
-#                      ##                      ################                          #
-#                      ##  1                 2 ################                          #
-#        L             ## ======    L    ======################          L    L          #
-#                      ..                      ################                          #
-#               c c c  ..           R          ################                          #
-#  P  H            K   .D   A              B 3 ################   Y f W f  S T G f Y  Y  #
-##########################################################################################
-##########################################################################################
-##########################################################################################
-##########################################################################################
+#                                                                                  ##                      ##                        #
+#                                                                                  ##                      ##                        #
+#                                                                                  ##                      ##                        #
+#                                                                                  ##                      ##                        #
+#                                                                                  ##                      ##                        #
+#                                         ########                                 ##                      ##                        #
+#                                         %......#                                 ##                      ##                        #
+#                                         %......#                                 ##          L           ##                        #
+#                                         %.c.C.c#                                 ##                      ##                        #
+#                                    =====########                                 ##   L              L   ##                        #
+#                                                      c   c                       ##          t           ##                        #
+#    L                c c                   c c c     1  s   2          L          ##        =======       ##          L    L        #
+#              ==================   ==============   ==========                    ##                      ##                        #
+#           c c             ........L.......L..........L.......                    ##  a                 b ##                        #
+#           ===             ..   ....   ....   ....   ....   ..                    ## ======         ======##                        #
+#                           ..   ....   ....   ....   ....   ..                    ..                      ##                        #
+#       ===                 ..   ....   ....   .... ##....   ..                    ..           R          ##                        #
+#  P  H                     ........g..........n....##...g.....    H           K   .D A                B e ##    Y f W f  S T G f Y  Y
+######################################################################################################################################
+######################################################################################################################################
 """
 SHRINE = {"backgroundImageBack": "bkg0Back.png", "backgroundImageFront": "bkg0Front.png", "color": (0.75, 0.75, 0.8),
           "music": "menuTheme.mp3", "weather": "storm"}
@@ -33,30 +33,45 @@ TITLE = ("The Eye of the Storm", "L'œil de la tempête", "L'occhio della tempes
 def make(out):
     level = CampaignLevel(17, "fortress", GRID, TITLE, levelZoom=0.75, weather="",
                           backgroundImageBack="bkg5Back.png", backgroundImageFront="bkg5Front.png")
-    level.cinematic((3, 4), "rocket")
+    level.cinematic((3, 2), "rocket")
+    hull(level)
+    duel(level)
+    shrine(level)
+    level.light("L", reach=4.9)
+    level.write(out)
+    write_texts(out)
 
+
+def hull(level):
+    """The Professor's hull: beetles and a cannon inside, a saw and gaps on its roof, a strongbox above."""
+    level.put("SimplePatroller", "g")
+    level.put("Cannon", "n")
+    level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
+    level.chest("C", "Shield")
+    level.room((0, 0, 28, 20))
+    level.room((28, 0, 55, 20))
+
+
+def duel(level):
     level.put("InternalDoor", "D", size=(1, 3), name="gate", activated=True, script="bossEntry")
     level.put("Trigger", "A", size=(1, 15), script="duel")
     level.put("Professor", "B", name="Professor", hp=160, serializable=False)
-    for mark in "123":
-        level.put("Waypoint", mark, name=f"perch{mark}")
+    for number, mark in enumerate("abe", 1):
+        level.put("Waypoint", mark, name=f"perch{number}")
     level.put("TripleCannon", "t", serializable=False)
     level.put("Respawner", "R", objectTypeToCreate="HPItem", delay=15)
+    level.room((83, 0, 26, 20), weather="storm")
 
+
+def shrine(level):
     level.put("Waypoint", "W", name="shrine")
     level.person("Sensei", "S")
     level.person("Tinkerer", "T")
     level.person("Guard", "G")
     level.put("Tree", "Y")
     level.put("Flowers", "f")
-    level.effect("CameraFlashes", (66, 5, 18, 4))
-
-    level.light("L", reach=4.9)
-    level.room((0, 0, 24, 20))
-    level.room((24, 0, 24, 20))
-    level.room((63, 0, 27, 20), zoom=1, **SHRINE)
-    level.write(out)
-    write_texts(out)
+    level.effect("CameraFlashes", (112, 3, 18, 4))
+    level.room((109, 0, 25, 20), zoom=1, **SHRINE)
 
 
 def write_texts(out):
