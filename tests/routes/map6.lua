@@ -1,9 +1,7 @@
 require "moves"
 
-stretch(function()
-    drawPistol()
-    fightTo(40.5)
-end)
+-- He keeps what he came with: the pause menu remembers its button, so the pistol is drawn once, past the yeti.
+stretch(function() fightTo(40.5) end)
 
 stretch(function()
     for _, hop in ipairs({{44.5, 47.7}, {49.5, 52.7}, {54.5, 57.7}, {59.5, 62.7}, {64.5, 67}}) do
@@ -14,7 +12,7 @@ stretch(function()
 end)
 
 stretch(function()
-    repeatUntil(function() return me().y > 16.5 end, function() steer(77) end)
+    repeatUntil(function() return me().y > 14.5 end, function() steer(77) end)
     landAt(81)
     runTo(83.5)
 end)
