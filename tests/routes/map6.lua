@@ -13,8 +13,8 @@ end)
 
 stretch(function()
     repeatUntil(function() return me().y > 14.5 end, function() steer(77) end)
-    landAt(81)
-    runTo(83.5)
+    landAt(81.5)
+    runTo(81.5)
 end)
 
 stretch(function()
@@ -24,6 +24,10 @@ stretch(function()
     kill("Yeti")
     wait(6)
     drawPistol()
+    runTo(101.5)
+end)
+
+stretch(function()
     runTo(104.6)
     for _, x in ipairs({108.5, 112.5, 116.5, 120.5, 123.5}) do doubleJumpTo(x) end
     doubleJumpTo(127)
