@@ -6,7 +6,7 @@ local MIDDLE = (LEFT + RIGHT) / 2
 stretch(function()
     fightTo(25)
     openChest(26.5)
-    runTo(37.5)
+    runTo(36.5)
 end)
 
 -- It lands where he stood when it leapt: he runs to the far wall, under it if need be.
