@@ -1,16 +1,17 @@
 require "moves"
 
-local LEFT, RIGHT = 34, 45
+local LEFT, RIGHT = 46, 57
+local MIDDLE = (LEFT + RIGHT) / 2
 
 stretch(function()
-    fightTo(15)
-    openChest(16.5)
-    runTo(23.5)
+    fightTo(25)
+    openChest(26.5)
+    runTo(36.5)
 end)
 
 -- It lands where he stood when it leapt: he runs to the far wall, under it if need be.
 local function dodge(mech)
-    if mech.vy > 6 then return runTo(me().x < 40 and RIGHT or LEFT) end
+    if mech.vy > 6 then return runTo(me().x < MIDDLE and RIGHT or LEFT) end
     local shot = find("SinusoidalBullet")
     hop(shot and me().onFloor and math.abs(shot.x - me().x) < 2 and shot.y < me().y + 1, true)
 end
@@ -18,7 +19,7 @@ end
 stretch(function()
     runTo(LEFT)
     kill("boss", dodge, 120)
-    leaveArena(64.5)
+    leaveArena(77.5)
 end)
 
 stretch(function() leaveBy("exit") end)

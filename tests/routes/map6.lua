@@ -1,9 +1,7 @@
 require "moves"
 
-stretch(function()
-    drawPistol()
-    fightTo(40.5)
-end)
+-- He keeps what he came with: the pause menu remembers its button, so the pistol is drawn once, past the yeti.
+stretch(function() fightTo(40.5) end)
 
 stretch(function()
     for _, hop in ipairs({{44.5, 47.7}, {49.5, 52.7}, {54.5, 57.7}, {59.5, 62.7}, {64.5, 67}}) do
@@ -14,9 +12,9 @@ stretch(function()
 end)
 
 stretch(function()
-    repeatUntil(function() return me().y > 16.5 end, function() steer(77) end)
-    landAt(81)
-    runTo(83.5)
+    repeatUntil(function() return me().y > 14.5 end, function() steer(77) end)
+    landAt(81.5)
+    runTo(81.5)
 end)
 
 stretch(function()
@@ -26,6 +24,10 @@ stretch(function()
     kill("Yeti")
     wait(6)
     drawPistol()
+    runTo(101.5)
+end)
+
+stretch(function()
     runTo(104.6)
     for _, x in ipairs({108.5, 112.5, 116.5, 120.5, 123.5}) do doubleJumpTo(x) end
     doubleJumpTo(127)
