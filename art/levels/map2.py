@@ -14,18 +14,18 @@ GRID = r"""
 #                                                                                                                                                    #
 #                                                                                                                                                    #
 #                                                                                                                                                    #
-#                                                                                                                                                    #
-#                                                                                                                                                    #
-#                                                                                                                                                    #
-#                                   c                                                                                                                #
-#                                  c c                                                                                 #################             #
-#                                                       2                 3                                            #################             #
-#                                  ===                                                                                 .....#..r........             #
-#                                    |                  m                 M                                            ..L..#..r...L....             #
-#                c c                 |                                                                                 .....#..g........        L    #
-#                    c         ==    |                                                                                 .................             #
-#          O   c               |     |        c c c c   1     c c c c c   4     c c c c                                .................             #
-#  P   t n  H     ==     t    K|n a  |  b                                                  H  t  n    K ###   j  n  p  ..u..D.d..T...C..   t  n  E   #
+#                                                                                                                                  #####             #
+#                                                                                                                                  #...#             #
+#                                                                                                                                  %c.c#             #
+#                                                                                                                                  %cHc#             #
+#                                                                                                                      #########  ######             #
+#                                                       2                 3                                            #########  ######             #
+#                                  ccc                                                                      c ==  ==   .....#..r........             #
+#                                  ===                  m                 M                                ==  |   |   ..L..#..r...L....             #
+#                c c                 |                                                                   c |   |   |   .....#..g........        L    #
+#                    c         ==    |                                                                  == |   |   |   .................             #
+#          O   c               |     |        c c c c   1     c c c c c   4     c c c c                  | |   |   |   .................             #
+#  P   t n  H     ==     t    K|n a  |  b                                                  H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
 ###############        ################                                                    ###########################################################
 ###############        ################                                                    ###########################################################
 ###############  s   s ################             h       h                              ###########################################################
@@ -100,6 +100,8 @@ def make(out):
     level.person("Tinkerer", "T")
     level.talk("d", *RESCUE)
     level.chest("C", "DoublePistolWeapon")
+    # The store on the roof stays dark until he steps through its false wall.
+    level.fill("OneShotSensor", (131, 15, 1, 2), linkedTo=level.fill("SecretPanel", (132, 15, 3, 3)))
 
     for profile, mark in (("Tree", "t"), ("Fern", "n"), ("Seaweed", "s")):
         level.put(profile, mark)

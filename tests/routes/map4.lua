@@ -1,29 +1,20 @@
 require "moves"
 
-local function platform() return find("MovablePlatform") end
-
+-- The high road: up from the chest, over both lakes on the platforms that crumble, through the pillar's tunnel.
 stretch(function()
     openChest(8.5)
     drawPistol()
-    runTo(12.3)
-    waitUntil(function() return platform().x < 15.2 and platform().vx <= 0 end)
-    runTo(function() return platform().x end)
-    repeatUntil(function() return platform().x > 26 end, function() steer(platform().x) end)
-    jumpTo(29.5)
-    runTo(31.5)
+    for _, x in ipairs({5, 2.5, 6.5, 10.5}) do jumpTo(x) end
+    runTo(12.5)
+    for _, x in ipairs({16, 21, 26, 30.5}) do jumpTo(x) end
+    runTo(36.5)
 end)
 
-local function leapPast(fireBall, from, to)
-    runTo(from)
-    waitUntil(function() return objects(fireBall)[1].y > 6 end)
-    waitUntil(function() return objects(fireBall)[1].y < 5 end)
-    doubleJumpTo(to)
-end
-
 stretch(function()
-    leapPast("FireBall0", 39.2, 45.8)
-    leapPast("FireBall1", 51.2, 57.8)
-    runTo(60.5)
+    runTo(38.8)
+    for _, x in ipairs({41.5, 46.5, 51.5, 56, 61}) do jumpTo(x) end
+    runTo(63.5)
+    runTo(61.5)
 end)
 
 stretch(function()
