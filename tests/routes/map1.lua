@@ -23,6 +23,8 @@ stretch(function()
 end)
 
 stretch(function()
+    runTo(100.2)
+    waitUntil(function() return math.abs(me().vx) < 0.1 end)
     jumpOnto(101.8)
     use(102.5)
     runTo(109.5)
