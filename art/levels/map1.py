@@ -1,6 +1,7 @@
 """The road through the bamboo and its gatehouse: a pistol, the first machines, and three locks. Most of it lies in the
-open, past two roadside shrines, under a gate of beams with a rope and through the key's yard; checkpoints and health stand in the shrines, the
-gatehouse and its porch, where their messages read against the wall. A cave hides in the cliff by the ladder."""
+open: past two roadside shrines, under a gate of beams with a rope, and through the key's yard. Checkpoints and health
+stand in the shrines, the gatehouse and its porch, where their messages read against the wall. A cave hides in the
+cliff by the ladder."""
 
 from mapmaker import CampaignLevel
 
