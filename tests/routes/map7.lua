@@ -11,7 +11,9 @@ local function drive(from, to)
 end
 
 stretch(function()
-    drive(24.5, 98)
+    drive(24.5, 92)
+    runTo(95.3)
+    doubleJumpTo(102.5)
     runTo(104.5)
 end)
 
