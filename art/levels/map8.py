@@ -21,11 +21,13 @@ GRID = r"""
 #              C   K     ##                      ##          ###.........................#
 #           ##########   ##====              ====##        #####............L............#
 #           ##########   ..                      ..        #####.........................#
-#         ###........%   ..                      ..      #######.........................#
-#  PaT H  ###.c.c.c.c%cc .[  !+     2     b 1    ].  H T #######...E....c.c.c............#
+#         ###%%%%%%%%%   ..  !+                  ..      #######.........................#
+#  PaT H  ###%%%%%%%%%cc .[#####    2     b 1    ].  H T #######...E....c.c.c............#
 ##########################################################################################
 ##########################################################################################
 """
+# Inside the false snow of the ice cave, where nothing shows them until he walks in.
+CAVE_COINS = [(14, 2), (16, 2), (18, 2), (20, 2)]
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
 PLAN = ("Ninja", "Huge tracks. The ledges are safe, until its light marks me.",
@@ -43,6 +45,7 @@ PLAN = ("Ninja", "Huge tracks. The ledges are safe, until its light marks me.",
 def make(out):
     level = CampaignLevel(8, "snow", GRID, TITLE, levelZoom=0.7)
     level.chest("C", "BazookaWeapon")
+    level.put("Coin", CAVE_COINS)
     level.talk("a", PLAN)
     # One shell of ammunition from the wreck, so that its pick-up message is read once.
     level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"), maxDroppedItemsWhenKilled=1)

@@ -8,9 +8,14 @@ end)
 
 local LEDGE = 46.5
 
+-- Whether he stands on the low ledge, and not on the floor or a balcony where a blast has thrown him.
+local function onTheLedge()
+    return math.abs(me().x - LEDGE) < 1.5 and me().y > 3.5 and me().y < 5
+end
+
 -- Small hops spread his shots over the heights of the launchers, the hatch and the cockpit.
 local function hopOnTheLedge()
-    if me().y < 3.5 and me().onFloor then
+    if me().onFloor and not onTheLedge() then
         runTo(44)
         jumpTo(LEDGE)
     end
