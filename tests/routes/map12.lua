@@ -17,11 +17,12 @@ end)
 
 local WALL_HEIGHT = 2 -- metres of bricks over the road that the tank must clear
 local ROAD = 7
+local YARD = 5 -- the sunken yard before the inner gate
 
-local function breach(wall)
+local function breach(wall, road)
     repeatUntil(function()
         for _, brick in ipairs(objects("DestructibleBrick")) do
-            if math.abs(brick.x - wall) < 2 and brick.y < ROAD + WALL_HEIGHT then return false end
+            if math.abs(brick.x - wall) < 2 and brick.y < (road or ROAD) + WALL_HEIGHT then return false end
         end
         return true
     end, function()
@@ -38,7 +39,8 @@ local function leaveTank(x)
     landAt(x + 4)
 end
 
--- Up the crates and over the warehouse roof, then the tank through the first two gates.
+-- Up the crates and over the warehouse roof, then the tank through the first gate, down into the yard and through
+-- the inner gate.
 stretch(function()
     runTo(43.5)
     jumpTo(45)
@@ -50,7 +52,7 @@ stretch(function()
     runTo(64)
     board("Tank0")
     breach(84.5)
-    breach(106.5)
+    breach(106.5, YARD)
     leaveTank(109)
     runTo(123.5)
 end)

@@ -1,21 +1,32 @@
 require "moves"
 
+local LIFT_FLOOR = 5.4 -- where he stands on the lift at the foot of the shaft
+
 stretch(function()
     openChest(11.5)
     drawPistol()
-    fightTo(37.5)
+    fightTo(39.5)
 end)
 
+-- The lift down the shaft, then the bricks at the foot of it.
 stretch(function()
-    for _, x in ipairs({43, 46.5, 43.5, 46.5}) do runTo(x) end
-    runTo(53.5)
+    use(41.5)
+    runTo(43.5)
+    waitUntil(function() return me().y < LIFT_FLOOR and me().onFloor end, 20)
+    fightTo(57.5)
 end)
 
+-- Over the lava: the slabs give way, the beams hold.
 stretch(function()
-    fightTo(66)
-    runTo(72)
-    doubleJumpTo(77)
-    runTo(80.5)
+    fightTo(63)
+    jumpTo(65)
+    runTo(67.5)
+    jumpTo(70.5)
+    runTo(71.4)
+    jumpTo(75)
+    runTo(76.3)
+    jumpTo(82)
+    runTo(81.5)
 end)
 
 stretch(function()
