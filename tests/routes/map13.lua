@@ -1,17 +1,29 @@
 require "moves"
 
-local REFILL_SECONDS = 14
+-- The pack refills in 17 s: the draughts and the walks leave two short rests, at the door and under the hatch.
+local REST_SECONDS = 7
 
--- Rises beside the landing, then moves over it.
-local function flyTo(viaX, x, floor)
-    key("jump", true)
-    repeatUntil(function() return me().y > floor + 1.2 end, function() steer(viaX) end)
+-- Steers over the landing at x, with bursts of the pack to keep above its floor, and lands there.
+local function glideOnto(x, floor)
     repeatUntil(function() return math.abs(me().x - x) < 1.5 end, function()
         steer(x)
         key("jump", me().y + me().vy * 0.2 < floor + 1.5)
     end)
     key("jump", false)
     landAt(x)
+end
+
+-- Rises beside the landing on the pack, then moves over it.
+local function flyTo(viaX, x, floor)
+    key("jump", true)
+    repeatUntil(function() return me().y > floor + 1.2 end, function() steer(viaX) end)
+    glideOnto(x, floor)
+end
+
+-- Lets a fan's updraught lift him beside the landing, which refills the pack, then moves over it.
+local function rideFan(fanX, x, floor)
+    repeatUntil(function() return me().y > floor + 1.2 end, function() steer(fanX) end)
+    glideOnto(x, floor)
 end
 
 local function sawIs(name, below, falling)
@@ -27,39 +39,38 @@ stretch(function()
     flyTo(14, 24, 9)
 end)
 
--- Over the spikes by way of the beam, behind the saw, and up past the low laser.
+-- Over the spikes by way of the beam, behind the saw, to the health, and up the draught between the low laser's shots.
 stretch(function()
-    wait(REFILL_SECONDS)
+    wait(REST_SECONDS * 2)
     flyTo(33, 37, 9)
     waitUntil(sawIs("RadialSaw0", 8, true))
-    flyTo(37.5, 50, 11)
-    runTo(55)
-    runTo(46.5)
-    wait(REFILL_SECONDS / 2)
+    flyTo(37.5, 46, 11)
+    runTo(47.5)
     waitForBeamToEnd("lowLaser")
-    flyTo(46.5, 32, 17)
+    rideFan(49.5, 41, 17)
+    runTo(32)
 end)
 
--- Past the cannon, and up past the high laser.
+-- Past the cannon to the health, and up past the high laser.
 stretch(function()
-    wait(REFILL_SECONDS)
     flyTo(40, 50, 25)
-    wait(REFILL_SECONDS / 2)
+    runTo(46.5)
     waitForBeamToEnd("highLaser")
     flyTo(41, 33, 33)
 end)
 
--- Past the turret and up to the last landing.
+-- Up the draught to the health under the turret, and up to the last landing.
 stretch(function()
-    wait(REFILL_SECONDS)
-    flyTo(41, 52, 41)
-    wait(REFILL_SECONDS / 2)
+    runTo(37)
+    rideFan(38.5, 46, 41)
+    runTo(52)
+    runTo(43)
     flyTo(41, 28, 49)
 end)
 
 -- Out through the hatch, under the saw and past the turret to the door.
 stretch(function()
-    wait(REFILL_SECONDS)
+    wait(REST_SECONDS)
     flyTo(26, 31, 57)
     runTo(42)
     waitUntil(function() return find("RadialSaw1").y > 59.5 and find("RadialSaw1").vy > 0 end)
