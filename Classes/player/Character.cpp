@@ -146,7 +146,7 @@ void Character::PreSolve(b2Contact* contact, const b2Manifold*) {
     if (!isActive() || !isSolid(contact)) return;
     const b2Vec2 normal = contactNormal(contact);
     const bool feet = ownFixture(contact) == feetFixture;
-    if (feet && isUnderFeet(contact)) {
+    if (carriesHim(contact)) {
         onFloor = true;
         ScriptManager::getInstance()->sendSignal("hitFloor", this);
     } else if (!feet && normal.y >= k_minSupportNormalY) {
@@ -171,11 +171,13 @@ void Character::meetAtPushingPace() {
 bool Character::standsOnSomething() const {
     for (const b2ContactEdge* edge = mainBody->GetContactList(); edge; edge = edge->next) {
         b2Contact* contact = edge->contact;
-        const bool feet = contact->GetFixtureA() == feetFixture || contact->GetFixtureB() == feetFixture;
-        if (feet && contact->IsTouching() && contact->IsEnabled() && isSolid(contact) && isUnderFeet(contact))
-            return true;
+        if (contact->IsTouching() && contact->IsEnabled() && isSolid(contact) && carriesHim(contact)) return true;
     }
     return false;
+}
+
+bool Character::carriesHim(b2Contact* contact) const {
+    return ownFixture(contact) == feetFixture && isUnderFeet(contact);
 }
 
 bool Character::isUnderFeet(b2Contact* contact) const {

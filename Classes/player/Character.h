@@ -112,6 +112,8 @@ private:
     void createBody(const b2Vec2& position);
     void createFixtures();
     CollisionFilter getBodyFilter() const;
+    /// A contact of his feet with something below them, which holds him up.
+    bool carriesHim(b2Contact* contact) const;
     bool isUnderFeet(b2Contact* contact) const;
     bool standsOnSomething() const;
     void meetAtPushingPace();
