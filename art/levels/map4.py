@@ -21,8 +21,8 @@ GRID = r"""
 #####################################################################################.......#.c......#.......#
 #                                 #####                           ###     #######    .......#........#.......#
 #                                 #####                           ###     #######    .......#----....#.......#
-#                   L             #####         L                 ###     #######    .......#...L.c..%.c.c...#
-#                                 #####                           ###     #######    .......#........%c.c.c..#
+#                   L             #####         L                 ###     #######    .......#...L.c..%%%%%%%%#
+#                                 #####                           ###     #######    .......#........%%%%%%%%#
 #                                 #####                           ###     #######    .......#....----#########
 #                 c    c          .....    c    c    c            ###     #######    .......#.c......#.......#
 #         c c   c    c    c   c c ..K..  c    c    c    c    c    ###     #######    .......#........#.......#
@@ -52,6 +52,9 @@ GRENADES = ("Grenades break stone, and ninjas. Stand well back.", "Les grenades 
             "유탄은 바위도 닌자도 부순다. 멀리 떨어질 것.", "擲弾は岩も忍者も砕く。よく離れること。", "榴彈能炸碎石頭，也能炸碎忍者。站遠點。",
             "榴弹能炸碎石头，也能炸碎忍者。站远点。")
 
+# In the false wall beside the shaft.
+HIDDEN_COINS = [(103, 21), (105, 21), (107, 21), (102, 20), (104, 20), (106, 20)]
+
 
 def make(out):
     level = CampaignLevel(4, "caves", GRID, TITLE)
@@ -65,6 +68,7 @@ def make(out):
 
     level.fill("Lava", "R", name="flood", serializable=False)
     level.put("Trigger", "!", size=(1, 27), script="flood")
+    level.put("Coin", HIDDEN_COINS)
     level.fill("OneSidedPlatform", "-")
     level.fill("CrumblingPlatform", "u")
     level.light("L", reach=8, maxBrightness=0.6)

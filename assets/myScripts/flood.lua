@@ -1,6 +1,6 @@
 -- The lava follows the player up the shaft, and stops short of its top.
 local RISE = 26
-local SECONDS = 40
+local SECONDS = 18
 
 local rising = false
 
