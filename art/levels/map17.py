@@ -14,13 +14,13 @@ GRID = r"""
 #                                         %.c.C.c#                                 ##                      ##                        #
 #                                    =====########                                 ##   L              L   ##                        #
 #                                                      c   c                       ##          t           ##                        #
-#    L                c c                   c c c     1  s   2          L          ##        =======       ##          L    L        #
-#              ==================   ==============   ==========                    ##                      ##                        #
+#    L                c c                   c c c     1  s   2         cLc         ##        =======       ##          L    L        #
+#              ==================   ==============   ==========        ====        ##                      ##                        #
 #           c c             ........L.......L..........L.......                    ##  a                 b ##                        #
-#           ===             ..   ....   ....   ....   ....   ..                    ## ======         ======##                        #
-#                           ..   ....   ....   ....   ....   ..                    ..                      ##                        #
+#           ===             ..   ....   ....   ....   ....   ..    c               ## ======         ======##                        #
+#                           ..   ....   ....   ....   ....   ..   ===              ..                      ##                        #
 #       ===                 ..   ....   ....   .... ##....   ..                    ..           R          ##                        #
-#  P  H                     ........g..........n....##...g.....    H           K   .D A                B e ##    Y f W f  S T G f Y  Y
+#  P  H                     ........g..........n....##...g..... H              K   .D A                B e ##    Y f W f  S T G f Y  Y
 ######################################################################################################################################
 ######################################################################################################################################
 """
@@ -47,9 +47,13 @@ def hull(level):
     level.put("SimplePatroller", "g")
     level.put("Cannon", "n")
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
+    # The strongbox stays dark until he steps through its false wall.
     level.chest("C", "Shield")
+    level.fill("OneShotSensor", (42, 11, 1, 2), linkedTo=level.fill("SecretPanel", (43, 11, 6, 3)))
     level.room((0, 0, 28, 20))
-    level.room((28, 0, 55, 20))
+    level.room((28, 0, 34, 20))
+    # The storm gathers over the last stretch of deck before the duel.
+    level.room((62, 0, 21, 20), weather="clouds")
 
 
 def duel(level):
