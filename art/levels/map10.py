@@ -20,7 +20,7 @@ GRID = r"""
 #.........................................o..m...o.............................======================#.................=====..............====.......#
 #....................................................................................................#..............##............##.................#
 #.................##................##...................................===........f............1...#..............##............##.................#
-#..P.a...C....H...##.............u..##..............p....H............K.................c..c..c..c...#..Q.K...c.c.c.##....H.......##..#####..b....E..#
+#..P.a...C....H...##.............u..##.......p...........H............K.................c..c..c..c...#..Q.c.c.K.c...##....H.......##..#####..b....E..#
 ######################################################################################################################################################
 ######################################################################################################################################################
 ######################################################################################################################################################
@@ -48,9 +48,11 @@ def make(out):
     level.put("SecurityCamera", "n", angle=270, angleDelta=40)
     # The fuse box before the hall puts out the floodlights, and the cameras see nobody in the dark.
     level.put("Button", "u", linkedTo=level.spot("o", reach=9, color=(0.9, 0.95, 1)))
-    level.put("ComplexPatroller", "p")
-    level.put("ComplexPatroller", "q")
-    level.put("FlyingPatroller", "f", waypoints=level.waypoints("1"))
+    # Ammunition announces itself where the health and the checkpoints do: the guard by the health drops none, and the
+    # others one box each, so that no two messages rise together.
+    level.put("ComplexPatroller", "p", percentForDropItemsWhenKilled=0)
+    level.put("ComplexPatroller", "q", maxDroppedItemsWhenKilled=1)
+    level.put("FlyingPatroller", "f", waypoints=level.waypoints("1"), maxDroppedItemsWhenKilled=1)
     level.put("Portal", "O", linkedTo=level.put("Portal", "Q"))
     level.put("GaussTurret", "G")
     # The store is false wall all through, so what it holds stays hidden until he walks in.

@@ -14,7 +14,7 @@ stretch(function()
     fightTo(96)
     key("right", true)
     waitUntil(function() return me().x > 102 end)
-    runTo(106.5)
+    runTo(110.5)
 end)
 
 stretch(function()
