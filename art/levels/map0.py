@@ -84,7 +84,7 @@ DOOR = ("Ninja", "Oil on the steps: this way. C opens a door, Esc pauses.",
 
 
 def make(out):
-    level = CampaignLevel(0, "forest", GRID, TITLE, weather="godRays")
+    level = CampaignLevel(0, "forest", GRID, TITLE)
     level.person("Sensei", "S")
     level.talk("a", *ERRAND)
     level.talk("b", DOUBLE_JUMP)

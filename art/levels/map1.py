@@ -37,6 +37,7 @@ GRID = r"""
 ############################################################################################################################################################
 ############################################################################################################################################################
 """
+ROCK = (0.24, 0.145, 0.18, 1)  # a secret panel the colour of the rock inside the cliff
 TITLE = ("The Bamboo Road", "La route des bambous", "La via dei bambù", "Der Bambusweg", "El camino de bambú",
          "Бамбуковая дорога", "대나무 길", "竹の道", "竹林道", "竹林道")
 CHEST = ("Ninja", "Clockwork beetles ahead. The sensei's chest will help: C opens it.",
@@ -74,6 +75,8 @@ def make(out):
     level.put("Bee", "e")
     level.fill("Bridge", "w")
     level.fill("Ladder", "l")
+    # The cave in the cliff by the ladder looks like rock until he walks into its false wall.
+    level.fill("OneShotSensor", (60, 4, 1, 2), linkedTo=level.fill("SecretPanel", (60, 3, 11, 5), color=ROCK))
     level.fill("Rope", "r")
 
     level.talk("d", PLATE)

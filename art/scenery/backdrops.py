@@ -60,20 +60,30 @@ def _thicket(art, row, color, lit):
         art.oval(x + 1, y + 2, radius, color)
 
 
+def _deepen_sky(art, zenith, upper, deep_until, clear_from):
+    """Tints the top of a plane towards a deep sky: fully down to row `deep_until`, fading out by `clear_from`.
+
+    The game's floating messages are half-opaque white and cross the top third of the screen: a pale sky there swallows
+    them, so day skies keep their pale haze for the lower half of the picture."""
+    art.haze(upper, clear_from, deep_until, 1)
+    art.haze(zenith, deep_until, 0, 0.55)
+
+
 def forest():
     back, front = Backdrop(1), Backdrop(2)
     back.sky((20, "#6fb7c9"), (100, "#b5e0cf"), (160, "#f4f0c4"))
-    back.glow("#fffbe0", 160, 72, 90, 0.9)
-    back.oval(160, 72, 12, "#fffdf0")
-    for x, y, length in ((14, 62, 54), (214, 52, 66), (110, 104, 42)):
+    back.glow("#fffbe0", 172, 136, 60, 0.9)
+    back.oval(172, 136, 10, "#fffdf0")
+    for x, y, length in ((6, 128, 54), (222, 124, 66), (112, 138, 42)):
         back.cloud(x, y, length, "#f6fbef", "#d3ebe2")
     for x, top, half in ((8, 96, 22), (92, 84, 20), (138, 116, 18), (196, 102, 22), (300, 78, 24)):
         _crag(back, x, top, half, "#9ccbc0", "#b0d8c6", "#93c6b2")
     back.haze("#e6efcb", 105, 175, 0.95)
-    for x, top, half in ((48, 104, 26), (248, 112, 34)):
+    for x, top, half in ((48, 104, 26), (248, 122, 34)):
         _crag(back, x, top, half, "#6ea9a0", "#8abda8", "#5fa08c")
-    _pagoda(back, 248, 114, 3, 8, "#b98f80", "#587f86", "#f4f0c4")
+    _pagoda(back, 248, 124, 2, 8, "#b98f80", "#587f86", "#f4f0c4")
     back.haze("#cfe6c0", 130, 200, 0.9)
+    _deepen_sky(back, "#153a8a", "#1c4aa0", 98, 150)
     back.hills(178, "#8cc2a0", "#a3d0a8", (2, 7), (5, 3), (31, 1))
     for x in front.spread(7):
         _bamboo(front, x, 2, "#7fb896", "#9ccca2", "#86bf98")
@@ -81,6 +91,7 @@ def forest():
     for x in front.spread(4):
         _bamboo(front, x, 4, "#559778", "#79b484", "#5ca07a")
     _thicket(front, 202, "#44846e", "#5fa078")
+    front.tint("#17406a", np.clip((184 - ROWS) / 60, 0, 0.85))
     front.lift(34)
     back.lift(8)
     return back.image, front.image
@@ -171,13 +182,15 @@ def _pine(art, x, base, height, color, snow):
 def snow():
     back, front = Backdrop(5), Backdrop(6)
     back.sky((20, "#4f74b8"), (100, "#9dbbe4"), (160, "#f3d9dc"))
-    back.glow("#fff4e4", 46, 84, 80, 0.8)
-    for x, y, length in ((196, 56, 72), (20, 58, 48)):
+    back.glow("#fff4e4", 122, 122, 60, 0.8)
+    _deepen_sky(back, "#17338a", "#1f449c", 98, 150)
+    back.oval(122, 122, 8, "#fffaf0")
+    for x, y, length in ((196, 110, 72), (14, 114, 48)):
         back.cloud(x, y, length, "#eef2fc", "#c3d0ee")
-    for x, top in ((20, 104), (96, 92), (214, 96), (296, 84)):
+    for x, top in ((20, 112), (96, 106), (214, 108), (296, 100)):
         _peak(back, x, top, "#dfe4f6", "#b4c0e6", "#aab6de", "#9ba9d6")
     back.haze("#e6d9e8", 115, 175, 0.9)
-    for x, top in ((156, 62), (262, 112), (52, 122)):
+    for x, top in ((156, 98), (262, 118), (52, 124)):
         _peak(back, x, top, "#fbf6f8", "#a9b8e2", "#8e9bc8", "#7181b6")
     back.haze("#d5dcf2", 120, 195, 0.95)
     for row, count, heights, color, cap, ground in ((176, 26, (14, 24), "#93abd0", "#c9d8f0", "#bccdea"),
