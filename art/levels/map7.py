@@ -1,5 +1,5 @@
 """Down the mountain road in the tinkerer's buggy, past the Professor's turrets: terrace by terrace, over a trestle
-bridge and a gap in the road, with a cave hidden behind the start."""
+bridge and a gap in the road, with a hoard hidden in the rock behind the start."""
 
 from mapmaker import CampaignLevel
 
@@ -21,9 +21,9 @@ GRID = r"""
 ########                                                                                                                                                                                                                                   #
 ########                                                                                                                                                                                                                                   #
 #########                                                                                                                     y                                                                                                            #
-##.....##                                                                   y                                                                                                                                                              #
-##.....%%                                                                                                                                                                                                                                  #
-##.cccc%%  P  Ta   H    V   c ec  c     n   c                                                                                                                                                                                              #
+##%%%%%##                                                                   y                                                                                                                                                              #
+##%%%%%%%                                                                                                                                                                                                                                  #
+##%%%%%%%  P  Ta   H    V   c ec  c     n   c                                                                                                                                                                                              #
 ###############################################  c                                                                                                                                                                                         #
 ###############################################                                                                                                                                                                                            #
 ###############################################    c                                                                                                                                                                                       #
@@ -55,6 +55,8 @@ GRID = r"""
 ############################################################################################################################################################################################################################################
 ############################################################################################################################################################################################################################################
 """
+# Inside the false rock behind the start, where nothing shows them until he walks in.
+CAVE_COINS = [(3, 30), (4, 30), (5, 30), (6, 30)]
 TITLE = ("The Long Descent", "La grande descente", "La lunga discesa", "Die lange Abfahrt", "El largo descenso",
          "Долгий спуск", "긴 내리막", "長い下り坂", "漫長下坡", "漫长下坡")
 BUGGY = ("Tinkerer", "Your buggy! Arrows drive and aim, X fires. Hit the copters from afar.",
@@ -86,6 +88,7 @@ def make(out):
     level.put("TripleCannon", "t")
     level.put("Tinycopter", "y")
     level.put("Tree", "e")
+    level.put("Coin", CAVE_COINS)
     level.light("L")
     level.fill("Ladder", "l")
     for area in ROOMS:
