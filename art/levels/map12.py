@@ -62,6 +62,7 @@ TURNCOAT = [
 YARD_LEFT, YARD_RIGHT = 88, 116
 ROOM_BOTTOM, YARD_ROOM_BOTTOM, TOP = 5, 3, 30  # the yard's room reaches lower, to show its floor
 KEEP_LEFT = 156
+KEEP_ZOOM = 0.85  # the shaft is narrower than the docks: closer in, so that running never shows past its walls
 
 
 def make(out):
@@ -81,5 +82,5 @@ def make(out):
     level.room((0, ROOM_BOTTOM, YARD_LEFT, TOP - ROOM_BOTTOM))
     level.room((YARD_LEFT, YARD_ROOM_BOTTOM, YARD_RIGHT - YARD_LEFT, TOP - YARD_ROOM_BOTTOM))
     level.room((YARD_RIGHT, ROOM_BOTTOM, KEEP_LEFT - YARD_RIGHT, TOP - ROOM_BOTTOM))
-    level.room((KEEP_LEFT, ROOM_BOTTOM, 24, TOP - ROOM_BOTTOM))
+    level.room((KEEP_LEFT, ROOM_BOTTOM, 24, TOP - ROOM_BOTTOM), zoom=KEEP_ZOOM)
     level.write(out)
