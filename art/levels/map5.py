@@ -1,6 +1,7 @@
 """The cavern at the bottom of the mine: down from its mouth, over the beams or along the floor, past the mech
 to the Professor's teleporter on its dais. A cache hides inside the first pillar, and rock shelves hung under the
-roof carry coins and crystal light up to the ceiling."""
+roof carry coins and crystal light up to the ceiling. In the mech's arena, ledges over the gates hold the respawning
+health on one side and coins on the other, under shelves and hung crystal lamps."""
 
 from mapmaker import CampaignLevel
 
