@@ -26,7 +26,7 @@ GRID = r"""
 #                      |                       ####....L....#                       WW                   ####                                   WW          WW..........c.........##
 #                c  ========                 c ####.........#                       WW                   #### c c                               WW    c c   WW........------......##
 #             c     |      |    c           #######.........%                       WW                    WW                                    WW          WW....................##
-#  P    H        == |      |          K     #######.H.cccc..%   a G H  T         X  WW                    WW               K   T #####g      X  WW  b    X  WW..K. ...............##
+#  P    H        == |      |          K     #######.H.cccc..%   a G H  T         X  WW                    WW               K   T ###  g      X  WW  b    X  WW..K. ...............##
 ###########  ====|  |      |   ===  ####################################################                  WW        ################################################################
 ###########  |  ||  |      |   | |  #######################################################   g    b   X  WW    H ##################################################################
 ###########  | h||  |      |  h| |  ################################################################################################################################################
@@ -59,6 +59,11 @@ TURNCOAT = [
      "坦克没上锁。离远点再敲门，炮弹可不长眼。"),
 ]
 
+YARD_LEFT, YARD_RIGHT = 88, 116
+ROOM_BOTTOM, YARD_ROOM_BOTTOM, TOP = 5, 3, 30  # the yard's room reaches lower, to show its floor
+KEEP_LEFT = 156
+KEEP_ZOOM = 0.85  # the shaft is narrower than the docks: closer in, so that running never shows past its walls
+
 
 def make(out):
     level = CampaignLevel(12, "fortress", GRID, TITLE, weather="storm", levelZoom=0.75)
@@ -74,6 +79,8 @@ def make(out):
     level.fill("OneSidedPlatform", "-")
     level.put("Bat", "v")
     level.light("L", reach=4.9)
-    level.room((0, 5, 156, 25))
-    level.room((156, 5, 24, 25))
+    level.room((0, ROOM_BOTTOM, YARD_LEFT, TOP - ROOM_BOTTOM))
+    level.room((YARD_LEFT, YARD_ROOM_BOTTOM, YARD_RIGHT - YARD_LEFT, TOP - YARD_ROOM_BOTTOM))
+    level.room((YARD_RIGHT, ROOM_BOTTOM, KEEP_LEFT - YARD_RIGHT, TOP - ROOM_BOTTOM))
+    level.room((KEEP_LEFT, ROOM_BOTTOM, 24, TOP - ROOM_BOTTOM), zoom=KEEP_ZOOM)
     level.write(out)

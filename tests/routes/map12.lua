@@ -18,19 +18,35 @@ end)
 local WALL_HEIGHT = 2 -- metres of bricks over the road that the tank must clear
 local ROAD = 7
 local YARD = 5 -- the sunken yard before the inner gate
+local RANGE = 9 -- metres between the tank and the gate it fires at, out of reach of its own blast
+local STEADY_SECONDS = 1 -- standing still, so that the tank is level and its cannon has swung round to the front
 
+local function gateStands(wall, road)
+    for _, brick in ipairs(objects("DestructibleBrick")) do
+        if math.abs(brick.x - wall) < 2 and brick.y < road + WALL_HEIGHT then return true end
+    end
+    return false
+end
+
+local function steady()
+    return math.abs(me().vx) < 0.1 and math.abs(me().angle) < 0.03
+end
+
+-- Fires from its range until the way through is clear: after each shell, it waits for the shell to burst or fly
+-- off, and then looks again.
 local function breach(wall, road)
-    repeatUntil(function()
-        for _, brick in ipairs(objects("DestructibleBrick")) do
-            if math.abs(brick.x - wall) < 2 and brick.y < (road or ROAD) + WALL_HEIGHT then return false end
-        end
-        return true
-    end, function()
-        driveTo(wall - 9, 3)
-        hold("right", 0.3)
+    road = road or ROAD
+    repeatUntil(function() return not gateStands(wall, road) end, function()
+        driveTo(wall - RANGE, 3)
+        tap("right") -- the cannon turns to face the last way he steered
+        local still = 0
+        waitUntil(function()
+            still = steady() and still + 1 or 0
+            return still > STEADY_SECONDS * 60
+        end)
         tap("shoot")
-        wait(0.8)
-    end)
+        waitUntil(function() return not find("NukeBullet") end)
+    end, 60)
 end
 
 local function leaveTank(x)

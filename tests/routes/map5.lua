@@ -2,6 +2,13 @@ require "moves"
 
 local LEFT, RIGHT = 46, 57
 local MIDDLE = (LEFT + RIGHT) / 2
+local LEFT_WALL, RIGHT_WALL = 42.3, 60.7
+local TOO_CLOSE = 4 -- metres between him and the mech within which he cannot run under its leap
+local ROOM_TO_BACK_OFF = 2
+local LEDGE, LEDGE_RIM, LEDGE_TOP = 42.5, 45.3, 6 -- the health's ledge over the gate; he jumps up past its rim
+local HEAL_BELOW = 60
+
+local home = LEFT -- where he stands between the mech's leaps
 
 stretch(function()
     fightTo(25)
@@ -9,9 +16,37 @@ stretch(function()
     runTo(36.5)
 end)
 
--- It lands where he stood when it leapt: he runs to the far wall, under it if need be.
+local function healthOnTheLedge()
+    for _, item in ipairs(objects("HPItem")) do
+        if item.enabled and not item.dead and math.abs(item.x - LEDGE) < 2 and item.y > LEDGE_TOP then return true end
+    end
+    return false
+end
+
+-- Up to the ledge over the gate and straight back down, while the mech stands: should it leap meanwhile, it comes
+-- down where he was.
+local function fetchHealth()
+    key("shoot", false)
+    runTo(LEDGE_RIM)
+    doubleJumpTo(function() return me().y > LEDGE_TOP + 0.4 and LEDGE or LEDGE_RIM end)
+    home = LEFT
+    runTo(home)
+end
+
+-- It lands where he stood when it leapt. From afar he runs under its arc to the other side; when it stands too
+-- close to pass, he backs off the other way, as far as the wall lets him. Between leaps he holds his place against
+-- the knocks of its shots, out from under the ledge, whose underside would cut its leap short on top of him.
 local function dodge(mech)
-    if mech.vy > 6 then return runTo(me().x < MIDDLE and RIGHT or LEFT) end
+    local gap = mech.x - me().x
+    if mech.vy > 6 then
+        local away = gap > 0 and LEFT_WALL or RIGHT_WALL
+        local blocked = math.abs(gap) < TOO_CLOSE and math.abs(away - me().x) > ROOM_TO_BACK_OFF
+        home = blocked and away or (me().x < MIDDLE and RIGHT or LEFT)
+        return runTo(home)
+    end
+    if math.abs(mech.vy) < 0.1 and me().life < HEAL_BELOW and healthOnTheLedge() then return fetchHealth() end
+    local inTheWay = (mech.x - me().x) * (mech.x - home) < 0 or math.abs(home - mech.x) < TOO_CLOSE
+    if me().onFloor and math.abs(home - me().x) > 1 and not inTheWay then return runTo(home) end
     local shot = find("SinusoidalBullet")
     hop(shot and me().onFloor and math.abs(shot.x - me().x) < 2 and shot.y < me().y + 1, true)
 end
