@@ -75,6 +75,7 @@ BUGGY = ("Tinkerer", "Your buggy! Arrows drive and aim, X fires. Hit the copters
 # Halfway over the bridge the view drops, to show the gorge below: coins on its floor, and a ladder back up to the
 # road. Past it the road is broken, too wide and too high a gap for the buggy, and a second one waits beyond; that
 # room's floor lies half a metre into the gap's, so that the road above it keeps a small share of the picture.
+SUNLIT_ROOMS = (1, 2)  # the gorge, where nothing announces itself under the sun
 ROOMS = ((0, 27, 52, 23), (45, 22, 31, 28), (58, 17, 30, 33), (86, 22.5, 46, 27.5), (126, 18, 33, 32),
          (153, 12, 33, 38), (180, 6, 56, 44))
 
@@ -91,6 +92,6 @@ def make(out):
     level.put("Coin", CAVE_COINS)
     level.light("L")
     level.fill("Ladder", "l")
-    for area in ROOMS:
-        level.room(area)
+    for number, area in enumerate(ROOMS):
+        level.room(area, **({"weather": "godRays"} if number in SUNLIT_ROOMS else {}))
     level.write(out)
