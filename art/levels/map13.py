@@ -11,11 +11,11 @@ GRID = r"""
 #                                                             ##
 #                                                             ##
 #                                                             ##
-#                                             4               ##
-#                         c                       c           ##
-#                                             r               ##
-#                                                             ##
-#                                 H           3       t    E  ##
+#                    ci                       4               ##
+#                   ###   c                       c           ##
+#                   ###                       r               ##
+#                   ###                                       ##
+#                   ###           H           3       t    E  ##
 #                   ####....####################################
 #                   ##........................................##
 #                   ##........................................##
@@ -105,6 +105,8 @@ def make(out):
     # The buttress is false wall all through; a coin at its foot hints at it. Inside: coins, and a power-up that comes back.
     level.put("Coin", [(28, 34), (22, 34), (24, 34), (22, 35), (24, 35)])
     level.put("Respawner", (23, 33), objectTypeToCreate="RandomPowerUp", delay=10)
+    # A gull keeps watch on the corner turret of the roof, where a spare burst of the pack reaches a coin.
+    level.put("Bird", "i")
     level.light("L", reach=4.9)
     # Moonlight falls in at the windows, against the torches' warmth.
     level.spot([(27, 22), (53, 31), (33, 46), (53, 52)], reach=8, angle=-90, fov=70, color=MOONLIGHT,
