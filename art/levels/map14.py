@@ -19,8 +19,8 @@ GRID = r"""
 #     L            ##                  ##                   b      ##                     #........#
 #           /##################        ##==        1     2      ===##                      ........#
 #          /##................#        ..     +       3            ..                      .----...#
-#         /###........c.c.....%  | |   ..  ! ===             ===   ..                      ........#
-#  PaHJ  /####...c.c.H.c.c....%  | | K .[###                     ##]. H       v   K   E    ........#
+#         /###.c.c.......c....%  | |   ..  ! ===             ===   ..                      ........#
+#  PaHJ  /####c.H.c...c...c...%  | | K .[###                     ##]vH              K  E   ........#
 ####################################################################################################
 ####################################################################################################
 """
@@ -43,6 +43,8 @@ def make(out):
     level.talk("a", PLAN)
     level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
     level.cinematic("v", "helicopter")
+    # The far end of the attic under the ridge, with health and coins, stays dark until he walks in to it.
+    level.fill("OneShotSensor", (19, 2, 1, 3), linkedTo=level.fill("SecretPanel", (14, 2, 5, 3)))
     level.fill("OneSidedPlatform", "-")
     level.light("L", reach=4.9)
     level.write(out)

@@ -33,15 +33,15 @@ local function sawIs(name, below, falling)
     end
 end
 
--- Up onto the quay's wall and in at the tower's door.
+-- Up the draught by the quay's wall and in at the tower's door.
 stretch(function()
-    runTo(14)
-    flyTo(14, 24, 9)
+    runTo(12)
+    rideFan(13.5, 24, 9)
 end)
 
 -- Over the spikes by way of the beam, behind the saw, to the health, and up the draught between the low laser's shots.
 stretch(function()
-    wait(REST_SECONDS * 2)
+    wait(REST_SECONDS)
     flyTo(33, 37, 9)
     waitUntil(sawIs("RadialSaw0", 8, true))
     flyTo(37.5, 46, 11)

@@ -25,7 +25,7 @@ end
 stretch(function()
     runTo(44)
     kill("boss", hopOnTheLedge, 240)
-    leaveArena(82.5)
+    leaveArena(84.5)
 end)
 
 stretch(function() leaveBy("exit") end)
