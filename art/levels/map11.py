@@ -21,7 +21,7 @@ GRID = r"""
 #............................##------                ##.................c.c.................c.c.c.c...../###<<<<<<<<<<##########...........#
 #..........---.................       +              .....---.......##.c...c.........###.............../##.................................#
 #..............................   ------             ...............##...............###............../###......L...................L......#
-#..Pa..H...................K..[  !             1 b2  ].H...........K##......^^^......###v............/####~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~#
+#..Pa..H...................K..[  !             1 b2  ].............K##......^^^......###v............/####~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~#
 ###########################################################################################<<<<<<<<<<#######################################
 ############################################################################################################################################
 """
@@ -37,6 +37,7 @@ PLAN = ("Ninja", "Cannon glowing: get off the floor. Coil glowing: keep moving."
         "大砲が光ったら床を離れ、コイルが光ったら動き続ける。",
         "大砲發光就離開地面，線圈發光就別停下。",
         "大炮发光就离开地面，线圈发光就别停下。")
+VAULT_HEALTH = 60  # twice a common pack: the reward for the detour
 ALARM_LIGHT = {"color": (1, 0.2, 0.15), "lightType": "LightTypePulse", "frequency": 0.3, "minBrightness": 0.2}
 
 
@@ -52,6 +53,9 @@ def make(out):
     level.lava("~", [(x, 2) for x in (111, 121, 133)])
     level.light("L", reach=9, maxBrightness=0.6)
     level.light("A", reach=8, **ALARM_LIGHT)
-    # The vault over the foundry floor is false wall all through, so what it holds stays hidden until he walks in.
-    level.put("Coin", [(x, 10) for x in range(80, 87, 2)])
+    # The vault over the foundry floor is false wall all through, so what it holds stays hidden until he walks in. Its
+    # health lies at the far end, which is the farthest from the countdown: the way back out, down past the spikes and
+    # up to the trigger outlasts its message.
+    level.put("Coin", [(x, 10) for x in range(80, 85, 2)])
+    level.put("HPItem", (86, 10), hp=VAULT_HEALTH)
     level.write(out)

@@ -3,8 +3,8 @@ require "moves"
 stretch(function()
     openChest(9.5)
     drawPistol()
-    use(33.5)
-    fightTo(70.5)
+    use(21.5) -- the fuse box: the floodlights go out
+    fightTo(71.5)
 end)
 
 stretch(function()
