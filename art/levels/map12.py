@@ -24,11 +24,11 @@ GRID = r"""
 #    L                 |                 L        %.........#     L                ####                  ####                                  ####         ##..------............##
 #                    c | c                      c %.........#             c  c  c  ####                  ####                                  ####         ##............L.......##
 #                      |                       ####....L....#                       WW                   ####                                   WW          WW..........c.........##
-#                c  ========                 c ####.........#                       WW                   #### c c                               WW    c c   WW........------......##
-#             c     |      |    c           #######.........%                       WW                    WW                                    WW          WW....................##
-#  P    H        == |      |          K     #######.H.cccc..%   a G H  T         X  WW                    WW               K   T ###  g      X  WW  b    X  WW..K. ...............##
-###########  ====|  |      |   ===  ####################################################                  WW        ################################################################
-###########  |  ||  |      |   | |  #######################################################   g    b   X  WW    H ##################################################################
+#                c  ========                 c ####.........#              |        WW                   #### c c                      |        WW |  c c   WW........------......##
+#             c     |      |    c           #######.........%              |        WW                    WW                           |        WW |        WW....................##
+#  P    H        == |      |          K     #######.H.cccc..%   a G H  T   |     X  WW           |        WW               K   T ###  g|     X  WW |b    X  WW..K. ...............##
+###########  ====|  |      |   ===  ####################################################         |        WW        ################################################################
+###########  |  ||  |      |   | |  #######################################################   g  | b   X  WW    H ##################################################################
 ###########  | h||  |      |  h| |  ################################################################################################################################################
 ###########  |  ||  |      |   | |  ################################################################################################################################################
 ####################################################################################################################################################################################
@@ -47,21 +47,25 @@ TURNCOAT = [
      "止まれ！…いや、いい。春から給料も雨もなしだ。",
      "站住！唉，算了。從春天起就沒餉也沒雨。",
      "站住！唉，算了。从春天起就没饷也没雨。"),
-    ("Guard", "The tank is unlocked. Knock from a distance: its shells spare nobody.",
-     "Le char est ouvert. Frappe de loin : ses obus n'épargnent personne.",
-     "Il carro è aperto. Bussa da lontano: i suoi colpi non perdonano.",
-     "Der Panzer ist offen. Klopf von fern: seine Granaten schonen keinen.",
-     "El tanque está abierto. Llama de lejos: sus obuses no perdonan.",
-     "Танк не заперт. Стучи издалека: его снаряды никого не щадят.",
-     "전차는 안 잠겼어. 멀리서 두드려. 포탄은 아무도 안 봐주니까.",
-     "戦車の鍵は開いてる。離れてノックしろ。砲弾は誰にも容赦しない。",
-     "戰車沒上鎖。離遠點再敲門，砲彈可不長眼。",
-     "坦克没上锁。离远点再敲门，炮弹可不长眼。"),
+    ("Guard", "The tank is unlocked. Knock from the lamps: its shells spare nobody.",
+     "Le char est ouvert. Frappe depuis les lampes : ses obus n'épargnent personne.",
+     "Il carro è aperto. Bussa dai lampioni: i suoi colpi non perdonano.",
+     "Der Panzer ist offen. Klopf von den Laternen: Granaten schonen keinen.",
+     "El tanque está abierto. Llama desde las farolas: sus obuses no perdonan.",
+     "Танк не заперт. Стучи от фонарей: его снаряды никого не щадят.",
+     "전차는 안 잠겼어. 가로등에서 두드려. 포탄은 아무도 안 봐주니까.",
+     "戦車の鍵は開いてる。街灯の所からノックしろ。砲弾は誰にも容赦しない。",
+     "戰車沒上鎖。在路燈下敲門，砲彈可不長眼。",
+     "坦克没上锁。在路灯下敲门，炮弹可不长眼。"),
 ]
 
 YARD_LEFT, YARD_RIGHT = 88, 116
 ROOM_BOTTOM, YARD_ROOM_BOTTOM, TOP = 5, 3, 30  # the yard's room reaches lower, to show its floor
 KEEP_LEFT = 156
+# A lamp post stands where the tank stops to fire at each gate, out of reach of the blast; its flare is brightest
+# when the tank stands under it, in the middle of the picture.
+GATE_LAMPS = [(75, 10), (97, 8), (135, 10), (147, 10)]  # just over the tops of the posts
+GATE_LAMP_REACH = 9
 KEEP_ZOOM = 0.85  # the shaft is narrower than the docks: closer in, so that running never shows past its walls
 
 
@@ -79,6 +83,7 @@ def make(out):
     level.fill("OneSidedPlatform", "-")
     level.put("Bat", "v")
     level.light("L", reach=4.9)
+    level.light(GATE_LAMPS, reach=GATE_LAMP_REACH, maxBrightness=1)
     level.room((0, ROOM_BOTTOM, YARD_LEFT, TOP - ROOM_BOTTOM))
     level.room((YARD_LEFT, YARD_ROOM_BOTTOM, YARD_RIGHT - YARD_LEFT, TOP - YARD_ROOM_BOTTOM))
     level.room((YARD_RIGHT, ROOM_BOTTOM, KEEP_LEFT - YARD_RIGHT, TOP - ROOM_BOTTOM))

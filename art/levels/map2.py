@@ -15,15 +15,15 @@ GRID = r"""
 #                                                                                                                                                    #
 #                                                                                                                                                    #
 #                                                                                                                                  #####             #
-#                                                                                                                                  #...#             #
-#                                                                                                                                  %c.c#             #
-#                                                                                                                                  %cHc#             #
+#                                                                                                                                  #%%%#             #
+#                                                                                                                                  %%%%#             #
+#                                                                                                                                 c%%%%#             #
 #                                                                                                                      #########  ######             #
 #                                                       2                 3                                            #########  ######             #
 #                                  ccc                                                                      c ==  ==   .....#..r........             #
 #                                  ===                  m                 M                                ==  |   |   ..L..#..r...L....             #
-#                c c                 |                        =======                                    c |   |   |   .....#..g........        L    #
-#                    c         ==    |                         |   |                                    == |   |   |   .................             #
+#                c c                 |                                                                   c |   |   |   .....#..g........        L    #
+#                    c         ==    |                        =======                                   == |   |   |   .................             #
 #          O   c               |     |        c c c c   1     c|c c|c c   4     c c c c                  | |   |   |   .................             #
 #  P   t n  H     ==     t    K|n a  |  b                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
 ###############        ################                        |   |                       ###########################################################
@@ -79,6 +79,10 @@ RESCUE = [
      "他的车队进了旧矿坑。打开我的箱子；武器在 Esc 菜单里换。"),
 ]
 
+# Inside the false wall of the store on the lock-up's roof.
+STORE_COINS = [(131, 15), (132, 15), (134, 15)]
+STORE_HEALTH = (133, 15)
+
 
 def make(out):
     level = CampaignLevel(2, "forest", GRID, TITLE, weather="fog", ambientColor=(0.62, 0.52, 0.6))
@@ -100,8 +104,10 @@ def make(out):
     level.person("Tinkerer", "T")
     level.talk("d", *RESCUE)
     level.chest("C", "DoublePistolWeapon")
-    # The store on the roof stays dark until he steps through its false wall.
-    level.fill("OneShotSensor", (131, 15, 1, 2), linkedTo=level.fill("SecretPanel", (132, 15, 3, 3)))
+    # The store on the roof is false wall all through, so what it holds stays hidden until he walks in; a coin at
+    # its door hints at it.
+    level.put("Coin", STORE_COINS)
+    level.put("HPItem", STORE_HEALTH)
 
     for profile, mark in (("Tree", "t"), ("Fern", "n"), ("Seaweed", "s")):
         level.put(profile, mark)

@@ -6,11 +6,11 @@ from mapmaker import CampaignLevel
 GRID = r"""
 ############################################################################################################################################
 ############################################################################################################################################
-#..............................................                                                                                            #
-#..............................................                                                                                            #
-#..............................................                                                                                            #
-#..............................................                                                                                            #
-#..............................................                                                                                            #
+###############################################                                                                                            #
+###############################################                                                                                            #
+###############################################                                                                                            #
+###############################################                                                                                            #
+###############################################                                                                                            #
 #...........................................L..                                                                                            #
 #.......L.....................L................                                                                    L                       #
 #..............................................                                                                                            #
@@ -38,6 +38,8 @@ RHYTHM = ("Ninja", "The beetle works. Each machine keeps a beat: watch first, th
           "這裡是甲蟲工廠。每台機器都有節奏：先看，再跑。",
           "这里是甲虫工厂。每台机器都有节奏：先看，再跑。")
 
+PRESS_ROOM_TOP = 15  # metres: two rows of its roof, most of them under the HUD
+
 
 def make(out):
     level = CampaignLevel(9, "factory", GRID, TITLE)
@@ -56,7 +58,8 @@ def make(out):
     level.fill("Respawner", "R", objectTypeToCreate="SimplePatroller", delay=6)
     level.light("L", reach=8, maxBrightness=0.6)
     # The store over the presses is all false wall, so what it holds stays hidden until he walks in.
-    level.put("Coin", [(x, 11) for x in range(40, 46)])
-    level.room((0, 0, 47, 19))
+    level.put("Coin", [(x, 8) for x in range(40, 46)])
+    # The press room's roof hangs low over the catwalk, so that climbing shows machines and not bare brick.
+    level.room((0, 0, 47, PRESS_ROOM_TOP))
     level.room((47, 0, 93, 19))
     level.write(out)

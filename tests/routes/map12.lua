@@ -18,7 +18,7 @@ end)
 local WALL_HEIGHT = 2 -- metres of bricks over the road that the tank must clear
 local ROAD = 7
 local YARD = 5 -- the sunken yard before the inner gate
-local RANGE = 9 -- metres between the tank and the gate it fires at, out of reach of its own blast
+local RANGE = 9 -- metres between the gate and the lamp post where the tank fires at it, out of reach of its own blast
 local STEADY_SECONDS = 1 -- standing still, so that the tank is level and its cannon has swung round to the front
 
 local function gateStands(wall, road)
