@@ -76,6 +76,8 @@ public:
     virtual void onDestroyed();
     int getMaxDroppedItemsWhenKilled() const { return maxDroppedItemsWhenKilled; }
     int getPercentForDropItemsWhenKilled() const { return percentForDropItemsWhenKilled; }
+    /// Where the items that it drops on its removal appear.
+    virtual b2Vec2 getDropPoint() const { return getWorldPos(); }
 
     // Messages. One reaches the object, then its components, then its children, all before the call returns.
 

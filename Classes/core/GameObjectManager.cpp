@@ -286,7 +286,8 @@ void GameObjectManager::dropAmmunition(const GameObject& object) {
         Weapon* weapon = AmmoItem::getRandomWeaponToReload();
         if (!weapon) return;
         const Profile* profile = Profile::profileWithName(AmmoItem::getProfileNameForWeapon(weapon));
-        AmmoItem* item = addGameObject(std::make_unique<AmmoItem>(profile, object.getWorldPos(), false, world, weapon));
+        AmmoItem* item =
+            addGameObject(std::make_unique<AmmoItem>(profile, object.getDropPoint(), false, world, weapon));
         item->setLinearVelocity({engine::random::range(-k_dropScatterSpeed, k_dropScatterSpeed), k_dropRiseSpeed});
     }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/GraphicsManager.h"
+#include "core/Inventory.h"
 #include "enemies/bosses/HelicopterBoss.h"
 #include "enemies/bosses/MechBoss.h"
 #include "enemies/bosses/MegaBotBoss.h"
@@ -8,8 +9,10 @@
 #include "enemies/bosses/TankBoss.h"
 #include "graphics/weather/WeatherSystem.h"
 #include "player/Character.h"
+#include "player/items/AmmoItem.h"
 #include "player/projectiles/Ammo.h"
 #include "player/projectiles/BulletsPool.h"
+#include "player/weapons/Weapon.h"
 #include "tests/support/LevelTest.h"
 
 using testing::ElementsAre;
@@ -17,6 +20,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int k_longWait = 3600;  // frames
+constexpr float k_floorTop = 1.0f;
 
 class BossTest : public LevelTest {
 protected:
@@ -207,6 +211,31 @@ TEST_F(BossTest, TankTurnsAtEachStopAndUsesItsThreeWeaponsInTurn) {
 
     shootDead(1.75f);
     expectDeathThroes();
+}
+
+TEST_F(BossTest, ASunkenWreckDropsItsAmmunitionOnTheFloorWhereItStood) {
+    fight<TankBoss>("TankBoss", {14, 2.05f});
+    player()->setGodMode(true);
+    auto* shotgun = spawn<Weapon>("ShotgunWeapon", {20, 2});
+    player()->inventory->addEquipement(shotgun, b2Vec2_zero);
+    shotgun->ammo = 0;
+    boss->kill(nullptr);
+    ASSERT_TRUE(await("DIE"));
+    ASSERT_TRUE(runUntil([&] { return !all<AmmoItem>().empty(); }, k_longWait));
+    runSeconds(2.0f);
+
+    const std::vector<AmmoItem*> drops = all<AmmoItem>();
+    ASSERT_EQ(drops.size(), 4u) << "one for each try, all at a sure chance";
+    for (const AmmoItem* item : drops) {
+        EXPECT_GT(item->getWorldPos().y, k_floorTop);
+        EXPECT_LT(item->getWorldPos().y, k_floorTop + 1.0f);
+        EXPECT_LT(item->getLinearVelocity().Length(), 0.05f) << "at rest";
+    }
+    screenshot("tankDrops");
+    const engine::Weak<AmmoItem> taken = drops.front();
+    movePlayer(taken->getWorldPos());
+    ASSERT_TRUE(runUntil([&] { return !taken; }, 120));
+    EXPECT_GT(shotgun->ammo, 0);
 }
 
 TEST_F(BossTest, TankLaserSparesOnlyThoseWhoStepOffTheMark) {

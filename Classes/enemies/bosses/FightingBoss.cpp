@@ -55,6 +55,7 @@ RoamingBoss::RoamingBoss(const Profile* profile, const b2Vec2& position, bool se
 namespace FSMachine {
 
 void StateBossDie::onEnterFunc(const MessageArgs&) {
+    owner->markWreckSite();
     if (owner->getMainBody()->GetType() == b2_kinematicBody) owner->setLinearVelocity(b2Vec2_zero);
 }
 

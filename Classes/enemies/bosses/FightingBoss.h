@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ai/FSMComponent.h"
 #include "core/Messages.h"
 #include "enemies/bosses/Boss.h"
@@ -18,6 +20,10 @@ public:
     bool hurt(float amount, GameObject* attacker) override;
     void BeginContact(b2Contact* contact) override;
     void onDestroyed() override;
+    /// By its removal the wreck has sunk into the floor: its items appear where it stood as it began to die.
+    b2Vec2 getDropPoint() const override { return wreckSite.value_or(getWorldPos()); }
+    /// The wreck's state marks the place as the sinking begins.
+    void markWreckSite() { wreckSite = getWorldPos(); }
 
     const std::string& getStateName() const { return stateMachine->getCurrentState()->getName(); }
 
@@ -32,6 +38,7 @@ protected:
 
 private:
     FSMachine::StateBase* stateMachine = nullptr;
+    std::optional<b2Vec2> wreckSite;  // none while it lives
 };
 
 /// A boss on a kinematic body that glides from waypoint to waypoint.
