@@ -1,6 +1,7 @@
 """A mountain pass of rotten planks and updraughts, with a yeti at the top, a ledge to get his breath back, and a
-chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones that an updraught at the rim reaches, with
-coins on the way to the roof of the hut. An ice cave lies behind a false wall at the foot of the first updraught."""
+chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins, that an updraught at the rim
+reaches. Health waits on the far rim and on the roof of the hut. An ice cave lies behind a false wall at the foot of
+the first updraught."""
 
 from mapmaker import CampaignLevel
 
@@ -13,7 +14,7 @@ GRID = r"""
 #                                                                                                                                                                  #
 #                                                                                                                                                                  #
 #                                                                                                                                                                  #
-#                                                                                                                      ff   c   c   c   c   c   c          c c c c #
+#                                                                                                                      ff   c   c   c   c   c   c          c c c H #
 #                                                                                                                      ff                         r      ###########
 #                                                                                                                      ff r   r   r   r   r   r      cc  ###########
 #                                                                                                                      ff                            ##  ###########
@@ -21,7 +22,7 @@ GRID = r"""
 #                                                                                                                      ff                                 ....L....#
 #                                                                           ff                                         ff c   c   c   c           ##      .........#
 #                                                                           ff     /#\                         /#\    Kff                                 .........#
-#                                                                           ff  Ki/###\a C   ##     y  ##  H  /###\  ##ff r   r   r   r  r       T  p     .H...E...#
+#                                                                           ff  Ki/###\a C   ##     y  ##  H  /###\  ##ff r   r   r   r  r   H   T  p     .H...E...#
 #                                                                           ff ########################################ff                   ########################
 #                                                                           ff ##########################################^^^^^^^^^^^^^^^^^^^########################
 #                                                                           ff ##......................#############################################################

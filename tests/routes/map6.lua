@@ -32,12 +32,18 @@ stretch(function()
     -- off the rim into the updraught, and along the high blocks over the chasm for their coins
     repeatUntil(function() return me().y > 21 end, function() steer(119.9) end)
     jumpTo(122.5)
-    for _, x in ipairs({126.5, 130.5, 134.5, 138.5, 142.5, 146.5}) do doubleJumpTo(x) end
-    jumpTo(150.6)
-    -- onto the roof of the hut, for its coins, and down to its door
+    for _, x in ipairs({126.5, 130.5, 134.5, 138.5, 142.5}) do doubleJumpTo(x) end
+    -- down to the health on the far rim, and up the icy ledges onto the roof of the hut, for its coins
+    runTo(141)
+    runTo(144.5)
+    jumpTo(146.5)
+    runTo(147.2)
+    jumpTo(149.5)
+    runTo(150.3)
     jumpTo(154.5)
     runTo(161.5)
     runTo(154.5)
-    fightTo(152)
+    -- back along the floor for the penguin, before it follows him in
+    fightTo(147)
     leaveBy("exit")
 end)
