@@ -1,5 +1,7 @@
-"""A mountain pass of rotten planks and updraughts, with a yeti at the top, a ledge to get his breath back, bounce
-blocks over its spikes and an ice cave behind a false wall at the foot of the updraught."""
+"""A mountain pass of rotten planks and updraughts, with a yeti at the top, a ledge to get his breath back, and a
+chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins, that an updraught at the rim
+reaches. Health waits on the far rim and on the roof of the hut. An ice cave lies behind a false wall at the foot of
+the first updraught."""
 
 from mapmaker import CampaignLevel
 
@@ -12,17 +14,17 @@ GRID = r"""
 #                                                                                                                                                                  #
 #                                                                                                                                                                  #
 #                                                                                                                                                                  #
-#                                                                                                                                                          c c c c #
-#                                                                                                                                                        ###########
-#                                                                                                                                                    cc  ###########
-#                                                                                                                                                    ##  ###########
-#                                                                            c                                                                            .........#
-#                                                                                                                                                         ....L....#
-#                                                                           ff                                            c   c   c   c           ##      .........#
-#                                                                           ff     /#\                         /#\    K                                   .........#
-#                                                                           ff  Ki/###\a C   ##     y  ##  H  /###\  ##   r   r   r   r  r     H T  p     .H...E...#
-#                                                                           ff ########################################                     ########################
-#                                                                           ff ########################################^^^^^^^^^^^^^^^^^^^^^########################
+#                                                                                                                      ff   c   c   c   c   c   c          c c c H #
+#                                                                                                                      ff                         r      ###########
+#                                                                                                                      ff r   r   r   r   r   r      cc  ###########
+#                                                                                                                      ff                            ##  ###########
+#                                                                            c                                         ff                                 .........#
+#                                                                                                                      ff                                 ....L....#
+#                                                                           ff                                         ff c   c   c   c           ##      .........#
+#                                                                           ff     /#\                         /#\    Kff                                 .........#
+#                                                                           ff  Ki/###\a C   ##     y  ##  H  /###\  ##ff r   r   r   r  r   H   T  p     .H...E...#
+#                                                                           ff ########################################ff                   ########################
+#                                                                           ff ##########################################^^^^^^^^^^^^^^^^^^^########################
 #                                                                           ff ##......................#############################################################
 #                                                                           ff ##......................#############################################################
 #                                                                           ff ##...............ccH....#############################################################
@@ -50,6 +52,9 @@ YETI = ("Ninja", "A yeti. Bullets only tickle it; fire hurts it, and me too.",
 PASS_START, PASS_FLOOR = 79, 13  # the cliff's face, and the upper pass's floor
 CLIFF_FACE = 2
 CAVE_END = 105
+# From the checkpoint at its rim the chasm is seen whole and from farther off, so that the high blocks and the low ones,
+# and the spikes under both, are in sight together.
+CHASM_START, CHASM_ZOOM, CHASM_HEIGHT = 117, 0.65, 14
 
 
 def make(out):
@@ -64,8 +69,11 @@ def make(out):
     level.put("Tree", "T")
     level.put("Bird", "i")
     level.light("L")
-    # The foot of the climb, with the cliff's false face in view; the upper pass down to its floor; the ice cave under it.
+    # The foot of the climb, with the cliff's false face in view; the upper pass down to its floor, and the chasm; the
+    # ice cave under them.
     level.room((0, 0, PASS_START + CLIFF_FACE, level.grid.height))
-    level.room((PASS_START, PASS_FLOOR - 2, level.grid.width - PASS_START, level.grid.height - PASS_FLOOR + 2))
+    pass_height = level.grid.height - PASS_FLOOR + 2
+    level.room((PASS_START, PASS_FLOOR - 2, CHASM_START - PASS_START, pass_height))
+    level.room((CHASM_START, PASS_FLOOR - 2, level.grid.width - CHASM_START, CHASM_HEIGHT), zoom=CHASM_ZOOM)
     level.room((PASS_START, 0, CAVE_END - PASS_START, PASS_FLOOR - 2))
     level.write(out)

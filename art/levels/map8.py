@@ -1,4 +1,6 @@
-"""The yard before the mountain laboratory, held by the tank: a snowbank with an ice cave, and the laboratory over its cellar."""
+"""The yard before the mountain laboratory, held by the tank: a snowbank with an ice cave; the tank's yard, with a
+terrace by the gate, ledges at both ends and beams over its tracks to cross above it; and the laboratory over its
+cellar."""
 
 from mapmaker import CampaignLevel
 
@@ -15,8 +17,8 @@ GRID = r"""
 #                  c     ##                      ##            ###########################
 #                 ===    ##                      ##            ..........................#
 #                        ##                      ##            .......L.........L........#
-#             c          ##                      ##            ..........................#
-#            ===         ##                      ##            ...v.K....................#
+#             c          ##       cc  c  cc      ##            ..........................#
+#            ===         ##      ====   ====     ##            ...v.K....................#
 #                        ##                      ##          ########################..###
 #              C   K     ##                      ##          ###.........................#
 #           ##########   ##====              ====##        #####............L............#
@@ -28,6 +30,8 @@ GRID = r"""
 """
 # Inside the false snow of the ice cave, where nothing shows them until he walks in.
 CAVE_COINS = [(14, 2), (16, 2), (18, 2), (20, 2)]
+# The camera stays low in the arena, so that the tank is in the picture while he crosses the beams over its tracks.
+ARENA_ROOM, ARENA_VIEW_HEIGHT = 1, 14
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
 PLAN = ("Ninja", "Huge tracks. The ledges are safe, until its light marks me.",
@@ -49,6 +53,8 @@ def make(out):
     level.talk("a", PLAN)
     # One shell of ammunition from the wreck, so that its pick-up message is read once.
     level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"), maxDroppedItemsWhenKilled=1)
+    arena = level.groups["Rooms"][ARENA_ROOM]
+    arena.box = (*arena.box[:3], ARENA_VIEW_HEIGHT)
     level.cinematic("v", "secretLab")
     level.put("Tree", "T")
     level.light("L")

@@ -29,10 +29,12 @@ stretch(function()
 end)
 
 stretch(function()
-    for _, x in ipairs({122.5, 126.5, 130.5, 134.5, 137.5}) do doubleJumpTo(x) end
-    doubleJumpTo(141)
-    fightTo(152)
-    -- up the icy ledges onto the roof of the hut, for its coins, and down again to its door
+    -- off the rim into the updraught, and along the high blocks over the chasm for their coins
+    repeatUntil(function() return me().y > 21 end, function() steer(119.9) end)
+    jumpTo(122.5)
+    for _, x in ipairs({126.5, 130.5, 134.5, 138.5, 142.5}) do doubleJumpTo(x) end
+    -- down to the health on the far rim, and up the icy ledges onto the roof of the hut, for its coins
+    runTo(141)
     runTo(144.5)
     jumpTo(146.5)
     runTo(147.2)
@@ -40,6 +42,8 @@ stretch(function()
     runTo(150.3)
     jumpTo(154.5)
     runTo(161.5)
-    runTo(152)
+    runTo(154.5)
+    -- back along the floor for the penguin, before it follows him in
+    fightTo(147)
     leaveBy("exit")
 end)
