@@ -14,6 +14,8 @@ stretch(function()
     waitForBeamToEnd("LaserBeam0")
     runTo(91)
     waitForBeamToEnd("LaserBeam1")
+    runTo(95.2)
+    jumpTo(98.5)
     runTo(111.5)
 end)
 
