@@ -25,7 +25,7 @@ local function takeAim(professor)
         runTo(me().x < 128 and 125 or 131)
     elseif professor.y > 14 and me().y < 14 then
         local side = me().x < 128 and -1 or 1
-        runTo(128.5 + 3.7 * side)
+        runTo(128.5 + 2.6 * side)
         doubleJumpTo(128.5 + 5.5 * side)
     end
 end
