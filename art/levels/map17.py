@@ -67,7 +67,8 @@ def hull(level):
 
 
 def mast(level):
-    """Up the mast into the storm: steps that crumble, a landing under two lasers, and a walk in the rain to the gate."""
+    """Up the mast into the storm: crumbling steps, a landing under two lasers, and a walk in the rain to the gate."""
+    # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
