@@ -1,7 +1,7 @@
 """The chapter list: the levels that can be played against the clock. A mission ends when no boss is left."""
 
 # The level, and the seconds within which it gives two stars and three.
-MISSIONS = [("map5", 90, 50), ("map8", 120, 70), ("map11", 100, 55), ("map14", 150, 90), ("map17", 120, 70)]
+MISSIONS = [("map5", 90, 50), ("map8", 120, 70), ("map11", 100, 55), ("map14", 150, 90), ("map17", 130, 80)]
 
 
 def make(out):

@@ -1,28 +1,39 @@
-"""The Professor's deck above the clouds, and the shrine where the storm comes home."""
+"""The Professor's deck above the clouds, his mast climbed into the gathering storm, the duel on his tower, and the
+shrine where the storm comes home."""
 
 from mapmaker import CampaignLevel
 
 GRID = r"""
-#                                                                                  ##                      ##                        #
-#                                                                                  ##                      ##                        #
-#                                                                                  ##                      ##                        #
-#                                                                                  ##                      ##                        #
-#                                                                                  ##                      ##                        #
-#                                         ########                                 ##                      ##                        #
-#                                         %......#                                 ##                      ##                        #
-#                                         %......#                                 ##          L           ##                        #
-#                                         %.c.C.c#                                 ##                      ##                        #
-#                                    =====########                                 ##   L              L   ##                        #
-#                                                      c   c                       ##          t           ##                        #
-#    L                c c                   c c c     1  s   2         cLc         ##        =======       ##          L    L        #
-#              ==================   ==============   ==========        ====        ##                      ##                        #
-#           c c             ........L.......L..........L.......                    ##  a                 b ##                        #
-#           ===             ..   ....   ....   ....   ....   ..    c               ## ======         ======##                        #
-#                           ..   ....   ....   ....   ....   ..   ===              ..                      ##                        #
-#       ===                 ..   ....   ....   .... ##....   ..                    ..           R          ##                        #
-#  P  H                     ........g..........n....##...g..... H              K   .D A                B e ##    Y f W f  S T G f Y  Y
-######################################################################################################################################
-######################################################################################################################################
+#                                                                                                                  ##                      ##                        #
+#                                                                                                                  ##                      ##                        #
+#                                                                                                                  ##                      ##                        #
+#                                                                                                                  ##                      ##                        #
+#                                                                                                                  ##                      ##                        #
+#                                                                                                                  ##                      ##                        #
+#                                                                                                                  ##                      ##                        #
+#                                                                                                                  ##          L           ##                        #
+#                                                                                                                  ##                      ##                        #
+#                                                                                                                  ##   L              L   ##                        #
+#                                                                                                                  ##          t           ##                        #
+#                                                                                                                  ##        =======       ##          L    L        #
+#                                                                                                                  ##                      ##                        #
+#                                                                                          L             L         ##  a                 b ##                        #
+#                                                                                                                  ## ======         ======##                        #
+#                                         ########                                      ========                   ..                      ##                        #
+#                                         %......#                                       z   Z                     ..           R          ##                        #
+#                                         %......#                                         c                   K   .D A                B e ##    Y f W f  S T G f Y  Y
+#                                         %.c.C.c#                                        c c   ######################################################################
+#                                    =====########                                            H ######################################################################
+#                                                      c   c                           ======== ######################################################################
+#    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
+#              ==================   ==============   ==========        ====        ---  |     | ######################################################################
+#           c c             ........L.......L..........L.......                         |     | ######################################################################
+#           ===             ..   ....   ....   ....   ....   ..    c            c       |     | ######################################################################
+#                           ..   ....   ....   ....   ....   ..   ===          ---      |     | ######################################################################
+#       ===                 ..   ....   ....   .... ##....   ..                         |     | ######################################################################
+#  P  H                     ........g..........n....##...g..... H           K           |     | ######################################################################
+######################################################################################################################################################################
+######################################################################################################################################################################
 """
 SHRINE = {"backgroundImageBack": "bkg0Back.png", "backgroundImageFront": "bkg0Front.png", "color": (0.75, 0.75, 0.8),
           "music": "menuTheme.mp3", "weather": "storm"}
@@ -35,6 +46,7 @@ def make(out):
                           backgroundImageBack="bkg5Back.png", backgroundImageFront="bkg5Front.png")
     level.cinematic((3, 2), "rocket")
     hull(level)
+    mast(level)
     duel(level)
     shrine(level)
     level.light("L", reach=4.9)
@@ -52,8 +64,17 @@ def hull(level):
     level.fill("OneShotSensor", (42, 11, 1, 2), linkedTo=level.fill("SecretPanel", (43, 11, 6, 3)))
     level.room((0, 0, 28, 20))
     level.room((28, 0, 34, 20))
-    # The storm gathers over the last stretch of deck before the duel.
-    level.room((62, 0, 21, 20), weather="clouds")
+
+
+def mast(level):
+    """Up the mast into the storm: crumbling steps, a landing under two lasers, and a walk in the rain to the gate."""
+    # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
+    level.fill("CrumblingPlatform", "-")
+    level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
+    level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
+    # The storm gathers over the deck and the mast, and breaks over the top of the tower.
+    level.room((62, 0, 35, 20), weather="clouds")
+    level.room((97, 10, 18, 20), weather="storm")
 
 
 def duel(level):
@@ -64,7 +85,7 @@ def duel(level):
         level.put("Waypoint", mark, name=f"perch{number}")
     level.put("TripleCannon", "t", serializable=False)
     level.put("Respawner", "R", objectTypeToCreate="HPItem", delay=15)
-    level.room((83, 0, 26, 20), weather="storm")
+    level.room((115, 10, 26, 20), weather="storm")
 
 
 def shrine(level):
@@ -74,8 +95,8 @@ def shrine(level):
     level.person("Guard", "G")
     level.put("Tree", "Y")
     level.put("Flowers", "f")
-    level.effect("CameraFlashes", (112, 3, 18, 4))
-    level.room((109, 0, 25, 20), zoom=1, **SHRINE)
+    level.effect("CameraFlashes", (144, 13, 18, 4))
+    level.room((141, 10, 25, 20), zoom=1, **SHRINE)
 
 
 def write_texts(out):

@@ -1,11 +1,17 @@
 require "moves"
 
 stretch(function()
-    runTo(21.5)
-    runTo(22.8)
+    -- The presses stand on stones in the brass. He waits back from its burning edge, and leaps with a run-up that
+    -- keeps him off the loft's wall, onto the first stone and on to the one between the presses.
+    runTo(21.2)
     waitForMasherToRise("Masher0")
-    runTo(28.5)
+    key("right", true)
+    waitUntil(function() return me().x > 21.5 end)
+    jumpTo(24.9)
+    jumpTo(28.6)
     waitForMasherToRise("Masher1")
+    runTo(31.3)
+    jumpTo(35)
     runTo(37.2)
     jumpTo(40.6)
     waitUntil(function() return not find("SimplePatroller0") or find("SimplePatroller0").x < 45 end)

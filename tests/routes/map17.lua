@@ -1,24 +1,37 @@
 require "moves"
 
--- Through the hull, past its beetles and cannon, to the checkpoint before the duel.
+-- Through the hull, past its beetles and cannon, to the checkpoint at the foot of the mast.
 stretch(function()
     drawPistol()
-    fightTo(79.5)
+    fightTo(76.5)
+end)
+
+-- Up the crumbling steps without stopping, between the lasers on the landing, and along the tower's top to the gate.
+stretch(function()
+    jumpTo(80)
+    doubleJumpTo(84)
+    doubleJumpTo(87.6)
+    waitForBeamToEnd("LaserBeam0")
+    runTo(91)
+    waitForBeamToEnd("LaserBeam1")
+    runTo(94.2)
+    jumpTo(98.5)
+    runTo(111.5)
 end)
 
 -- Gets to the Professor's height, on the far side of the deck or on the far ledge.
 local function takeAim(professor)
-    if professor.y < 4 and me().y > 4 then
-        runTo(me().x < 96 and 93 or 99)
-    elseif professor.y > 4 and me().y < 4 then
-        local side = me().x < 96 and -1 or 1
-        runTo(96.5 + 3.7 * side)
-        doubleJumpTo(96.5 + 5.5 * side)
+    if professor.y < 14 and me().y > 14 then
+        runTo(me().x < 128 and 125 or 131)
+    elseif professor.y > 14 and me().y < 14 then
+        local side = me().x < 128 and -1 or 1
+        runTo(128.5 + 2.6 * side)
+        doubleJumpTo(128.5 + 5.5 * side)
     end
 end
 
 stretch(function()
-    runTo(93)
+    runTo(125)
     kill("Professor", takeAim, 120)
     waitUntil(function() return game().scene == "AboutMenu" end)
 end)
