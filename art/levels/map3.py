@@ -90,5 +90,5 @@ def make(out):
     level.room((42, 2, 18, 27))
     level.room((60, 2, 24, 14))
     light_the_lamps(level)
-    level.room((84, 2, 36, 18), color=DARK)
+    level.room((84, 2, 36, 19), color=DARK)
     level.write(out)
