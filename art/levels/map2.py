@@ -14,12 +14,12 @@ GRID = r"""
 #                                                                                                                                                    #
 #                                                                                                                                                    #
 #                                                                                                                                                    #
-#                                                                                                                                  #####             #
-#                                                                                                                                  #%%%#             #
-#                                                                                                                                  %%%%#             #
-#                                                                                                                                 c%%%%#             #
+#                                                                                                                                                    #
+#                                                                                                                                                    #
+#                                                                                                                                  %%%%              #
+#                                                                                                                                 c%%%%              #
 #                                                                                                                      #########  ######             #
-#                                                       2                 3                                            #########  ######             #
+#                                                       2                 3                                            .....#..r........             #
 #                                  ccc                                                                      c ==  ==   .....#..r........             #
 #                                  ===                  m                 M                                ==  |   |   ..L..#..r...L....             #
 #                c c                 |                                                                   c |   |   |   .....#..g........        L    #
@@ -114,8 +114,9 @@ def make(out):
     for area in ((2, 8, 12, 4), (24, 8, 14, 4), (92, 8, 24, 4), (136, 8, 12, 4)):
         level.effect("Fireflies", area)
     level.light("L")
-    # Each room's floor stands two rows above its bottom edge, so the ground under it is a strip, not a third.
+    # Each room's floor stands a few rows above its bottom edge, so the ground under it is a strip, not a third; the
+    # lock-up's room ends two rows under its floor and one short of the map's edge.
     level.room((0, 4, 37, 26))
     level.room((37, 1, 57, 29))
-    level.room((94, 4, 56, 26))
+    level.room((94, 5, 55, 25))
     level.write(out)
