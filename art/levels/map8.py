@@ -5,33 +5,35 @@ cellar."""
 from mapmaker import CampaignLevel
 
 GRID = r"""
-#                        ##                      ##                                      #
-#                        ##                      ##                                      #
-#                        ##                      ##                                      #
-#                        ##                      ##                                      #
-#                        ##                      ##                                      #
-#                        ##                      ##                                      #
-#            ccc         ##                      ##                                      #
-#           =====        ##                      ##                                      #
-#                        ##                      ##                                      #
-#                  c     ##                      ##            ###########################
-#                 ===    ##                      ##            ..........................#
-#                        ##                      ##            .......L.........L........#
-#             c          ##       cc  c  cc      ##            ..........................#
-#            ===         ##      ====   ====     ##            ...v.K....................#
-#                        ##                      ##          ########################..###
-#              C   K     ##                      ##          ###.........................#
-#           ##########   ##====              ====##        #####............L............#
-#           ##########   ..                      ..        #####.........................#
-#         ###%%%%%%%%%   ..  !+                  ..      #######.........................#
-#  PaT H  ###%%%%%%%%%cc .[#####    2     b 1    ].  H T #######...E....c.c.c............#
+#                         #                      ##                                      #
+#                         #                      ##                                      #
+#                         #                      ##                                      #
+#                         #                      ##                                      #
+#                         #                      ##                                      #
+#                         #                      ##                                      #
+#            ccc          #                      ##                                      #
+#           =====         #                      ##                                      #
+#                         #                      ##                                      #
+#                  c      #                      ##            ###########################
+#                 ===     #                      ##            ..........................#
+#                         #                      ##            .......L.........L........#
+#             c           #       cc  c  cc      ##            ..........................#
+#            ===          #      ====   ====     ##            ...v.K....................#
+#                         #                      ##          ########################..###
+#              C   K      #                      ##          #...........................#
+#           ##########   ##====              ====##        ##...............L............#
+#           #........#   ..                      ..        #.............................#
+#         ###....%%%%%   ..  !+                  ..      ##..............................#
+#  PaT H  ###....%%%%%cc .[#####    2     b 1    ].  H T #.........E....c.c.c............#
 ##########################################################################################
 ##########################################################################################
 """
 # Inside the false snow of the ice cave, where nothing shows them until he walks in.
-CAVE_COINS = [(14, 2), (16, 2), (18, 2), (20, 2)]
+CAVE_COINS = [(17, 2), (18, 2), (19, 2), (20, 2)]
 # The camera stays low in the arena, so that the tank is in the picture while he crosses the beams over its tracks.
 ARENA_ROOM, ARENA_VIEW_HEIGHT = 1, 14
+# The yard's room starts past the wall at the map's edge, which so stays out of the picture.
+YARD_ROOM, YARD_LEFT = 0, 1
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
 PLAN = ("Ninja", "Huge tracks. The ledges are safe, until its light marks me.",
@@ -55,6 +57,9 @@ def make(out):
     level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"), maxDroppedItemsWhenKilled=1)
     arena = level.groups["Rooms"][ARENA_ROOM]
     arena.box = (*arena.box[:3], ARENA_VIEW_HEIGHT)
+    yard = level.groups["Rooms"][YARD_ROOM]
+    left, bottom, width, height = yard.box
+    yard.box = (YARD_LEFT, bottom, width - (YARD_LEFT - left), height)
     level.cinematic("v", "secretLab")
     level.put("Tree", "T")
     level.light("L")
