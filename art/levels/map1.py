@@ -90,6 +90,7 @@ def make(out):
         level.put(profile, mark)
     level.light("L")
     # Each room's floor lies two metres under the path, so that the ground fills no more of the picture than that.
+    # The first room stops at the back of the cave, so that little of the ladder cliff fills the picture.
     level.room((0, 2, 64, 28))
     level.room((56, 8, 66, 22))
     level.room((122, 2, 34, 28))
