@@ -31,9 +31,9 @@ GRID = r"""
 # Inside the false snow of the ice cave, where nothing shows them until he walks in.
 CAVE_COINS = [(17, 2), (18, 2), (19, 2), (20, 2)]
 # The camera stays low in the arena, so that the tank is in the picture while he crosses the beams over its tracks.
-ARENA_ROOM, ARENA_VIEW_HEIGHT = 1, 14
+ARENA_VIEW_HEIGHT = 14
 # The yard's room starts past the wall at the map's edge, which so stays out of the picture.
-YARD_ROOM, YARD_LEFT = 0, 1
+YARD_LEFT = 1
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
 PLAN = ("Ninja", "Huge tracks. The ledges are safe, until its light marks me.",
@@ -54,10 +54,9 @@ def make(out):
     level.put("Coin", CAVE_COINS)
     level.talk("a", PLAN)
     # One shell of ammunition from the wreck, so that its pick-up message is read once.
-    level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"), maxDroppedItemsWhenKilled=1)
-    arena = level.groups["Rooms"][ARENA_ROOM]
+    yard, arena, _ = level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"),
+                                 maxDroppedItemsWhenKilled=1)
     arena.box = (*arena.box[:3], ARENA_VIEW_HEIGHT)
-    yard = level.groups["Rooms"][YARD_ROOM]
     left, bottom, width, height = yard.box
     yard.box = (YARD_LEFT, bottom, width - (YARD_LEFT - left), height)
     level.cinematic("v", "secretLab")

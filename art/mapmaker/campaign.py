@@ -56,16 +56,17 @@ class CampaignLevel(Level):
 
     def arena(self, boss, at, **properties):
         """A boss that sleeps until the player passes "!", between the gates "[" and "]", which also part the level
-        into its rooms. Health grows back at "+"."""
+        into its rooms. Health grows back at "+". Returns the three rooms: before, around and after the arena."""
         (left, _), (right, _) = self._cells("[") + self._cells("]")
-        self.room((0, 0, left, self.grid.height))
-        self.room((left, 0, right + 1 - left, self.grid.height), music="bossTheme.mp3")
-        self.room((right + 1, 0, self.grid.width - right - 1, self.grid.height))
+        rooms = (self.room((0, 0, left, self.grid.height)),
+                 self.room((left, 0, right + 1 - left, self.grid.height), music="bossTheme.mp3"),
+                 self.room((right + 1, 0, self.grid.width - right - 1, self.grid.height)))
         self.put("InternalDoor", "[", size=(1, 3), name="gateIn", activated=True, script="bossEntry")
         self.put("InternalDoor", "]", size=(1, 3), name="gateOut", activated=False, script="bossGate")
         self._gateway("!", "bossArena", "arena")
         self.put("Respawner", "+", objectTypeToCreate="HPItem", delay=15)
         self.put(boss, at, name="boss", enabled=False, serializable=True, **properties)
+        return rooms
 
     def lava(self, area, glow_at, **properties):
         self.light(glow_at, reach=4.9, color=LAVA_LIGHT, castShadows=False)
