@@ -85,6 +85,6 @@ def make(out):
     level.light([(x, 16) for x in range(8, 69, 15)], reach=11, color=BLUE, maxBrightness=0.3, castShadows=False)
     level.light([(x, 5) for x in range(8, 69, 15)], reach=9, color=BLUE, maxBrightness=0.2, castShadows=False)
     level.room((0, 1, 69, 18), zoom=HALL_ZOOM)
-    level.room((69, 1, 33, 17))
+    level.room((69, 1, 33, 17))  # a row of wall over the den keeps its ceiling small in a 4:3 picture
     level.room((102, 1, 48, 16))
     level.write(out)
