@@ -33,18 +33,21 @@ WALL_JUMP = grid("""
 """)
 
 BOARD = (22, 16)
+RIM = 2  # of wood round the painted face
 STAKE_HEIGHT = 8
 FRAME_SIZE = (24, 32)  # two tiles tall, so that the stake stands on the floor of the lower one
 
 
 def board(picture):
-    face = compose(*BOARD, (box(*BOARD, WOOD, radius=1), 0, 0), (box(BOARD[0] - 4, BOARD[1] - 4, "s"), 2, 2),
-                   (picture, 2, 2))
+    """The picture painted on a wooden board, which a bamboo stake holds up."""
+    width, height = BOARD
+    face = compose(width, height, (box(width, height, WOOD, radius=1), 0, 0),
+                   (box(width - 2 * RIM, height - 2 * RIM, "s"), RIM, RIM), (picture, RIM, RIM)).outlined()
     stake = tube(2, STAKE_HEIGHT, GREEN, vertical=True)
-    width, height = FRAME_SIZE
-    left = (width - BOARD[0]) // 2
-    return compose(width, height, (stake, width // 2 - 1, height - STAKE_HEIGHT - 1),
-                   (face.outlined(), left - 1, height - STAKE_HEIGHT - BOARD[1] - 2))
+    frame_width, frame_height = FRAME_SIZE
+    stake_top = frame_height - 1 - STAKE_HEIGHT
+    return compose(frame_width, frame_height, (stake, frame_width // 2 - 1, stake_top),
+                   (face, (frame_width - face.width) // 2, stake_top - face.height + 1))
 
 
 def make(out):
