@@ -55,10 +55,10 @@ GRID = r"""
 #                   .....    ..................................#
 #                   .....   L..................................#
 #                c  .....    ...................c..............#
-#          5 v 6====#========..................................#
+#          5 vc6====#========..................................#
 #                   #............................ff............#
 #                   #...........K................ff............#
-#             c     #########################....ff............#
+#                   #########################....ff............#
 #                   #............................ff....L.......#
 #                   #...........    .....2.......ff..........y##
 #             c     #...........    ..c..........ff............#
@@ -110,19 +110,20 @@ def make(out):
     level.fill("Fan", "f")
     # The buttress is false wall all through; a coin at its foot hints at it. Inside: coins, and a power-up that comes back.
     level.put("Coin", [(28, 34), (22, 34), (24, 34), (22, 35), (24, 35)])
+    level.put("Respawner", (23, 33), objectTypeToCreate="RandomPowerUp", delay=10)
     # The quay wall is a hollow store that looks solid until he drops in through the false floor at the ledge's edge,
-    # where a coin sits.
-    # The panel reaches over the rims of the stone round it, so that it reads as one block with the quay beneath.
+    # where a coin sits. Its panel reaches over the rims of the stone round it, so that it reads as one block with the
+    # quay beneath.
     level.fill("OneShotSensor", (16, 5, 2, 3), linkedTo=level.fill("SecretPanel", (15.5, 2.75, 13, 5.5), color=STONE))
     level.put("Coin", [(x, 3) for x in range(19, 27, 2)] + [(20, 4), (24, 4)])
-    level.put("Respawner", (23, 33), objectTypeToCreate="RandomPowerUp", delay=10)
     # A gull keeps watch on the corner turret of the roof, where a spare burst of the pack reaches a coin.
     level.put("Bird", "i")
     level.light("L", reach=4.9)
     # Moonlight falls in at the windows, against the torches' warmth.
     level.spot([(27, 22), (53, 31), (33, 46), (53, 52)], reach=8, angle=-90, fov=70, color=MOONLIGHT,
                castShadows=False)
-    # The quay and the tower each hold the camera, which keeps it off the ground beneath the floors.
+    # The quay and the tower each hold the camera, which keeps it off the ground beneath the floors. The quay's
+    # reaches up past the balcony, so that the way up outside stays in view.
     level.room((0, 1, 22, 26))
     # Inside, the windows look out over the moonlit sea, without the quay's dark front.
     level.room((19, 3, 45, 67), backgroundImageFront="bkg4Back.png")
