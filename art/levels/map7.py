@@ -21,9 +21,9 @@ GRID = r"""
 ####                                                                                                                                                                                                                                       #
 ######                                                                                                                                                                                                                                     #
 #########                                                                                                                     y                                                                                                            #
-##%%%%%##                                                                   y                                                                                                                                                              #
-##%%%%%%%                                                                                                                                                                                                                                  #
-##%%%%%%%  P  Ta   H    V   c ec  c     n   c                                                                                                                                                                                              #
+##......#                                                                   y                                                                                                                                                              #
+##...c..%                                                                                                                                                                                                                                  #
+##.cccc.%  P  Ta   H    V   c ec  c     n   c                                                                                                                                                                                              #
 ###############################################  c                                                                                                                                                                                         #
 ###############################################                                                                                                                                                                                            #
 ###############################################    c                                                                                                                                                                                       #
@@ -55,8 +55,10 @@ GRID = r"""
 ############################################################################################################################################################################################################################################
 ############################################################################################################################################################################################################################################
 """
-# Inside the false rock behind the start, where nothing shows them until he walks in.
-CAVE_COINS = [(3, 30), (4, 30), (5, 30), (6, 30)]
+ROCK = (0.13, 0.15, 0.31, 1)  # a secret panel the colour of the mountain's rock
+# The hoard in the rock behind the start: a face of false rock, and a panel that keeps its chamber looking solid
+# until he walks in. It reaches half a metre into the rock round the chamber, over the rim that the rock draws there.
+HOARD_FACE, HOARD = (8, 30, 1, 2), (1.5, 29.5, 7, 4)
 TITLE = ("The Long Descent", "La grande descente", "La lunga discesa", "Die lange Abfahrt", "El largo descenso",
          "Долгий спуск", "긴 내리막", "長い下り坂", "漫長下坡", "漫长下坡")
 BUGGY = ("Tinkerer", "Your buggy! Arrows drive and aim, X fires. Hit the copters from afar.",
@@ -89,7 +91,7 @@ def make(out):
     level.put("TripleCannon", "t")
     level.put("Tinycopter", "y")
     level.put("Tree", "e")
-    level.put("Coin", CAVE_COINS)
+    level.fill("OneShotSensor", HOARD_FACE, linkedTo=level.fill("SecretPanel", HOARD, color=ROCK))
     level.light("L")
     level.fill("Ladder", "l")
     for number, area in enumerate(ROOMS):
