@@ -22,7 +22,7 @@ GRID = r"""
 #                                 #####                           #.#     #.....#    .......#........#.......#
 #                                 #####                           #.#     #.....#    .......#uuuu....#########
 #                   L             %...#         L                 #.#     #.....#    .......#...L.c..%.c.c.c.#
-#                                 %ccc#                           #.#     #.....#    .......#........%c.c.c..#
+#                                c%ccc#                           #.#     #.....#    .......#........%c.c.c..#
 #                                 #####                           #.#     #.....#    .......#....----#########
 #                 c    c          .....    c    c    c            #.#     #.....#    .......#.c......#.......#
 #         c c   c    c    c   c c ..K..  c    c    c    c    c    #.#     #.....#    .......#........#.......#
@@ -54,8 +54,8 @@ GRENADES = ("Grenades break stone, and ninjas. Stand well back.", "Les grenades 
 
 ROCK = (0.2, 0.14, 0.2, 1)  # a secret panel the colour of the mine's rock under its dim light
 # Hollows behind a face of false rock, each (face, panel): one in the pillar over the first lake, reached from the
-# platforms beside it, and one beside the shaft, for a player who dares to stop while the lava climbs. A panel
-# reaches half a metre into the rock round its hollow, over the rim that the rock draws there.
+# platforms beside it by a jump for the coin at its face, and one beside the shaft, for a player who dares to stop while
+# the lava climbs. A panel reaches half a metre into the rock round its hollow, over the rim that the rock draws there.
 HOLLOWS = (((34, 20, 1, 2), (34.5, 19.5, 4, 3)), ((101, 20, 1, 2), (101.5, 19.5, 8, 3)))
 
 

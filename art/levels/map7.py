@@ -25,7 +25,7 @@ GRID = r"""
 #########                                                                                                                     y                                                                                                            #
 ##......#                                                                   y                                                                                                                                                              #
 ##...c..%                                                                                                                                                                                                                                  #
-##.cccc.%  P  Ta   H    V   c ec  c     n   c                                                                                                                                                                                              #
+##.cccc.%c P  Ta   H    V   c ec  c     n   c                                                                                                                                                                                              #
 ###############################################  c                                                                                                                                                                                         #
 ###############################################                                                                                                                                                                                            #
 ###############################################    c                                                                                                                                                                                       #
@@ -58,8 +58,9 @@ GRID = r"""
 ############################################################################################################################################################################################################################################
 """
 ROCK = (0.13, 0.15, 0.31, 1)  # a secret panel the colour of the mountain's rock
-# The hoard in the rock behind the start: a face of false rock, and a panel that keeps its chamber looking solid
-# until he walks in. It reaches half a metre into the rock round the chamber, over the rim that the rock draws there.
+# The hoard in the rock behind the start: a face of false rock, and a panel that keeps its chamber looking solid until
+# he walks in after the coin at its face. It reaches half a metre into the rock round the chamber, over the rim that the
+# rock draws there.
 HOARD_FACE, HOARD = (8, 30, 1, 2), (1.5, 29.5, 7, 4)
 TITLE = ("The Long Descent", "La grande descente", "La lunga discesa", "Die lange Abfahrt", "El largo descenso",
          "Долгий спуск", "긴 내리막", "長い下り坂", "漫長下坡", "漫长下坡")
