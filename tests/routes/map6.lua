@@ -11,7 +11,7 @@ stretch(function()
 end)
 
 stretch(function()
-    for _, hop in ipairs({{44.5, 47.7}, {49.5, 52.7}, {54.5, 57.7}, {59.5, 62.7}, {64.5, 67}}) do
+    for _, hop in ipairs({{44.5, 47.7}, {49.5, 52.7}, {54.5, 57.7}, {59.5, 62.7}, {64.5, 67.8}}) do
         runTo(hop[1])
         jumpTo(hop[2])
     end
