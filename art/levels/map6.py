@@ -1,8 +1,8 @@
-"""A mountain pass of rotten planks and updraughts, with a yeti at the top, a ledge to get his breath back, and a
-chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins, that an updraught at the rim
-reaches. Health waits on the far rim and on the roof of the hut. In the valley below the pass a snow ledge leads up to
-an ice bridge with coins, over the floor where the first penguin walks. An ice cave lies behind a false wall at the
-foot of the first updraught."""
+"""A mountain pass of rotten planks and updraughts, with a yeti at the top under an ice ledge with coins, a ledge to get
+his breath back, and a chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins,
+that an updraught at the rim reaches. Health waits on the far rim and on the roof of the hut. In the valley below the
+pass a snow ledge leads up to an ice bridge with coins, over the floor where the first penguin walks. An ice cave
+lies behind a false wall at the foot of the first updraught."""
 
 from mapmaker import CampaignLevel
 
@@ -18,8 +18,8 @@ GRID = r"""
 #                                                                                                                      ff   c   c   c   c   c   c          c c c H #
 #                                                                                                                      ff                         r      ###########
 #                                                                                                                      ff r   r   r   r   r   r      cc  ###########
-#                                                                                                                      ff                            ##  ###########
-#                                                                            c                                         ff                                 .........#
+#                                                                                         c c                          ff                            ##  ###########
+#                                                                            c            ===                          ff                                 .........#
 #                                                                                                                      ff                                 ....L....#
 #                                                                           ff                                         ff c   c   c   c           ##      .........#
 #                                                                           ff     /#\                         /#\    Kff                                 .........#
