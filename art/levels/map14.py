@@ -1,4 +1,5 @@
-"""The fortress's roof, where the helicopter waits: a ridge over a hidden attic, and a watchtower past the landing pad."""
+"""The fortress's roof, where the helicopter waits: a ridge over a hidden attic, and the way out at the top of a watchtower
+past the landing pad."""
 
 from mapmaker import CampaignLevel
 
@@ -11,16 +12,16 @@ GRID = r"""
 #                                      ##                          ##                     ##########
 #                                      ##                          ##                     #.......L#
 #                                      ##                          ##                     #........#
-#                                      ##                          ##                     #.ccc....#
+#                                      ##                          ##                     #..E.....#
 #                          ===         ##                          ##                     #.----...#
 #                L cc     c      L     ##   L                  L   ##                     #........#
 #                c    c c   c          ##                          ##                     #.....cc.#
 #                  #   ===             ##                          ##     L               #....----#
 #     L            #                   ##                   b      ##                     #........#
-#           /##################        ##==        1     2      ===##                      ........#
+#           /##################        ##==        1     2      ===##                      .ccc....#
 #          /##................#        ..     +       3            ..                      .----...#
 #         /###.c.c.......c....%  | |   ..  ! ===             ===   ..                      ........#
-#  PaHJ  /####c.H.c...c...c...%  | | K .[###                     ##]vH              K  E   ........#
+#  PaHJ  /####c.H.c...c...c...%  | | K .[###                     ##]vH              K      ........#
 ####################################################################################################
 ####################################################################################################
 """
