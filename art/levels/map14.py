@@ -17,7 +17,7 @@ GRID = r"""
 #                L cc     c      L     ##   L                  L   ##                     #........#
 #                c    c c   c          ##                          ##                     #.....cc.#
 #                  #   ===             ##                          ##     L               #....----#
-#     L            #                   ##                   b      ##                     #........#
+#     L            #        g          ##                   b      ##                     #........#
 #           /##################        ##==        1     2      ===##                      .ccc....#
 #          /##................#        ..     +       3            ..                      .----...#
 #         /###.c.c.......c....%  | |   ..  ! ===             ===   ..                      ........#
@@ -42,6 +42,7 @@ def make(out):
     level = CampaignLevel(14, "fortress", GRID, TITLE, weather="storm clouds", levelZoom=0.7)
     level.put("Trigger", "J", size=(1, 15), script="takeJetPack")
     level.talk("a", PLAN)
+    level.put("ShieldSoldier", "g", flipped=1)
     level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
     level.cinematic("v", "helicopter")
     # The far end of the attic under the ridge, with health and coins, stays dark until he walks in to it.

@@ -1,9 +1,9 @@
 require "moves"
 
--- Up the ridge, over the chimney and down to the battlements.
+-- Up the ridge, past the trooper beyond the chimney, and down to the battlements.
 stretch(function()
     drawPistol()
-    runTo(37.5)
+    fightTo(37.5)
 end)
 
 local LEDGE = 46.5
