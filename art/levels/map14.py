@@ -42,6 +42,7 @@ def make(out):
     level = CampaignLevel(14, "fortress", GRID, TITLE, weather="storm clouds", levelZoom=0.7)
     level.put("Trigger", "J", size=(1, 15), script="takeJetPack")
     level.talk("a", PLAN)
+    # He paces between the chimney and the ridge's end; the girders over him are the way past without a fight.
     level.put("ShieldSoldier", "g", flipped=1)
     level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
     level.cinematic("v", "helicopter")
