@@ -10,7 +10,7 @@ end)
 
 local function passUnder(mine, x)
     driveTo(find(mine).x - 5, 3)
-    waitUntil(function() return find(mine).y > 10 and find(mine).vy > 0 end)
+    waitUntil(function() return find(mine).y > 9 and find(mine).vy > 0 end)
     driveTo(x, 3)
 end
 
