@@ -43,7 +43,9 @@ stretch(function()
     runTo(68.5)
 end)
 
+-- Along the upper hall past its beetle, down the gap at its end, and back along the lower hall to the door.
 stretch(function()
-    runTo(85.5)
+    fightTo(85.5)
+    fightTo(69)
     leaveBy("exit")
 end)
