@@ -22,7 +22,7 @@ GRID = r"""
 #                                                                                                                      .....#..r........             #
 #                                  ccc                  2                 3                                 c ==  ==   .....#..r........             #
 #                                  ===                                                                     ==  |   |   ..L..#..r...L....             #
-#                c c                 |                  m                 M                              c |   |   |   .....#..g........        L    #
+#                c c                 |                  m     i ccc i     M                              c |   |   |   .....#..g........        L    #
 #                    c         ==    |                        =======                                   == |   |   |   .................             #
 #          O   c               |     |        c c c c   1     c|c c|c c   4     c c c c                  | |   |   |   .................             #
 #  P   t n  H     ==     t    K|n a  |  b                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
@@ -111,7 +111,8 @@ def make(out):
     level.put("Coin", STORE_COINS)
     level.put("HPItem", STORE_HEALTH)
 
-    for profile, mark in (("Tree", "t"), ("Fern", "n"), ("Seaweed", "s")):
+    # Birds rest on the gate of beams beside the coins on its top, and fly off as the boat comes.
+    for profile, mark in (("Tree", "t"), ("Fern", "n"), ("Seaweed", "s"), ("Bird", "i")):
         level.put(profile, mark)
     for area in ((2, 8, 12, 4), (24, 8, 14, 4), (92, 8, 24, 4), (136, 8, 12, 4)):
         level.effect("Fireflies", area)
