@@ -38,16 +38,16 @@ EDGE_WALL = 1
 ROOM_BOTTOM = 0.5
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
-PLAN = ("Ninja", "Huge tracks. The ledges are safe, until its light marks me.",
-        "Des chenilles énormes. Les corniches sont sûres, sauf sous sa lumière.",
-        "Cingoli enormi. Le sporgenze sono sicure, se la luce non mi punta.",
-        "Riesige Ketten. Die Simse sind sicher, bis sein Licht mich markiert.",
-        "Orugas enormes. Las cornisas son seguras, hasta que su luz me marque.",
-        "Огромная колея. На уступах безопасно, пока луч меня не пометит.",
-        "엄청난 바퀴 자국. 빛에 찍히기 전까진 선반 위가 안전하다.",
-        "巨大な轍だ。光で狙われるまでは棚の上が安全だ。",
-        "好大的履帶印。被它的光鎖定前，高台上還算安全。",
-        "好大的履带印。被它的光锁定前，高台上还算安全。")
+PLAN = ("Ninja", "Huge tracks. A wall stops its shells, but not its light.",
+        "Des chenilles énormes. Un mur arrête ses obus, pas sa lumière.",
+        "Cingoli enormi. Un muro ferma i suoi colpi, non la sua luce.",
+        "Riesige Ketten. Eine Mauer hält seine Granaten auf, sein Licht nicht.",
+        "Orugas enormes. Un muro para sus obuses, pero no su luz.",
+        "Огромная колея. Стена удержит его снаряды, но не луч.",
+        "엄청난 바퀴 자국. 벽은 포탄은 막아도 빛은 못 막는다.",
+        "巨大な轍だ。壁は砲弾を防ぐが、光は防げない。",
+        "好大的履帶印。牆擋得住砲彈，擋不住它的光。",
+        "好大的履带印。墙挡得住炮弹，挡不住它的光。")
 
 
 def frame(room, left=0, right=0, top=None):
