@@ -20,11 +20,11 @@ GRID = r"""
 #                                                                                                                                 c%%%%              #
 #                                                                                                                      #########  ######             #
 #                                                                                                                      .....#..r........             #
-#                                  ccc                  2                 3                                 c ==  ==   .....#..r........             #
+#                                  ccc                  2                 3        5                        c ==  ==   .....#..r........             #
 #                                  ===                                                                     ==  |   |   ..L..#..r...L....             #
-#                c c                 |                  m     i ccc i     M                              c |   |   |   .....#..g........        L    #
+#                c c                 |                  m     i ccc i     M        N                     c |   |   |   .....#..g........        L    #
 #                    c         ==    |                        =======                                   == |   |   |   .................             #
-#          O   c               |     |        c c c c   1     c|c c|c c   4     c c c c                  | |   |   |   .................             #
+#          O   c               |     |        c c c c   1     c|c c|c c   4     c c6c c                  | |   |   |   .................             #
 #  P   t n  H     ==     t    K|n a  |  b                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
 ###############        ################                        |   |                       ###########################################################
 ###############        ################                        |   |                       ###########################################################
@@ -98,6 +98,8 @@ def make(out):
     level.put("Fish", "h")
     level.put("Mine", "m", waypoints=level.waypoints("12"), serializable=False)
     level.put("Mine", "M", waypoints=level.waypoints("34"), serializable=False)
+    # The last mine rises while the one before it sinks, so that the boat threads between them in time.
+    level.put("Mine", "N", waypoints=level.waypoints("56"), serializable=False)
     level.put("JumperEnemy", "j")
     level.put("SimplePatroller", "p")
 
