@@ -23,12 +23,12 @@ GRID = r"""
 #                                                      c c                    ###############   c  #################################
 #                                                                            c#.............#      #################################
 #                                                                             #.............#      #################################
-#             cc               c            c        c     c                 c#.............#   c  #################################
-#            ====       c    c   c             f K p        i T  n            #.............#      #################################
-#            |  |          fi     p T      c #########     #########         c#.............#      #################################
-#            |  |     c   c###   ######      #.......#     #########          #.............%      #################################
+#                              c            c        c     c                 c#.............#   c  #################################
+#                       c    c   c             f K p        i T  n            #.............#      #################################
+#             cc           fi     p T      c #########     #########         c#.............#      #################################
+#            ====     c   c###   ######      #.......#     #########          #.............%      #################################
 #            |c | c  n    #..#   #....#      #.......#     ##.......          #....c.c.c.c..%      #################################
-# T P pf a S |  |f #### T #..# n #....#  b   #.......#  n  ##.Hccc..  f  d p  ##################J###################################
+# T P pf a S |  |f #### T #..# n #....#   q  #.......#  n  ##.Hccc..  fp d v  ##################J###################################
 ####################################################################################################################################
 ####################################################################################################################################
 ####################################################################################################################################
@@ -37,40 +37,32 @@ GRID = r"""
 TITLE = ("The Silent Shrine", "Le sanctuaire muet", "Il santuario muto", "Der stille Schrein", "El santuario mudo",
          "Умолкшее святилище", "고요한 신전", "静まる社", "寂靜的神社", "寂静的神社")
 ERRAND = [
-    ("Sensei", "Brass machines stole our storm. No storm, no rain. (X: next)",
-     "Des machines de laiton ont volé notre tempête : plus de pluie. (Touche X)",
-     "Macchine d'ottone ci hanno rubato la tempesta: niente pioggia. (Premi X)",
-     "Messingmaschinen stahlen unseren Sturm. Ohne Sturm kein Regen. (Drücke X)",
-     "Máquinas de latón robaron nuestra tormenta: no habrá lluvia. (Pulsa X)",
-     "Латунные машины украли нашу бурю. Нет бури, нет дождя. (Нажми X)",
-     "황동 기계들이 우리 폭풍을 훔쳐 갔다. 폭풍이 없으면 비도 없지. (X 키)",
-     "真鍮の機械が社の嵐を盗んだ。嵐なくして雨は降らぬ。（Xキー）",
-     "黃銅機器偷走了我們的風暴。沒有風暴就沒有雨。（按 X）",
-     "黄铜机器偷走了我们的风暴。没有风暴就没有雨。（按 X）"),
-    ("Sensei", "Bring it back. Arrows or A/D run.", "Ramène-la. Flèches : courir.", "Riportala. Frecce: correre.",
-     "Hol ihn zurück. Pfeile: laufen.", "Tráela. Flechas: correr.", "Верни её. Стрелки: бег.",
-     "되찾아 오너라. 방향키로 달린다.", "取り戻すのじゃ。矢印で走る。", "把它帶回來。方向鍵奔跑。", "把它带回来。方向键奔跑。"),
-    ("Sensei", "Space jumps: hold it to go higher.", "Espace : sauter, plus haut si tu tiens.",
-     "Spazio: saltare, più in alto se lo tieni.", "Leertaste: springen, gehalten höher.",
-     "Espacio: saltar, más alto si lo mantienes.", "Пробел: прыжок, выше, если держать.",
-     "스페이스로 뛴다. 길게 누르면 더 높이.", "スペースで跳ぶ。長押しで高く跳べる。", "空白鍵跳躍，按久跳更高。",
-     "空格键跳跃，按久跳更高。"),
+    ("Sensei", "Brass machines stole our storm. Bring it back! (X: next)",
+     "Des machines de laiton ont volé notre tempête. Ramène-la ! (Touche X)",
+     "Macchine d'ottone ci hanno rubato la tempesta. Riportala! (Premi X)",
+     "Messingmaschinen stahlen unseren Sturm. Hol ihn zurück! (Drücke X)",
+     "Máquinas de latón robaron nuestra tormenta. ¡Tráela! (Pulsa X)",
+     "Латунные машины украли нашу бурю. Верни её! (Нажми X)",
+     "황동 기계들이 우리 폭풍을 훔쳐 갔다. 되찾아 오너라! (X 키)",
+     "真鍮の機械が社の嵐を盗んだ。取り戻すのじゃ！（Xキー）",
+     "黃銅機器偷走了我們的風暴。把它帶回來！（按 X）",
+     "黄铜机器偷走了我们的风暴。把它带回来！（按 X）"),
+    ("Sensei", "Arrows or A/D run. Space jumps, higher if held.", "Flèches : courir. Espace : sauter, plus haut si tu tiens.",
+     "Frecce: correre. Spazio: saltare, più in alto se lo tieni.", "Pfeile: laufen. Leertaste: springen, gehalten höher.",
+     "Flechas: correr. Espacio: saltar, más alto si lo mantienes.", "Стрелки: бег. Пробел: прыжок, выше, если держать.",
+     "방향키로 달리고 스페이스로 뛴다. 길게 누르면 더 높이.", "矢印で走り、スペースで跳ぶ。長押しで高く跳べる。",
+     "方向鍵奔跑，空白鍵跳躍，按久跳更高。", "方向键奔跑，空格键跳跃，按久跳更高。"),
 ]
-DOUBLE_JUMP = ("Ninja", "Too high for one jump. I will jump again in the air.", "Trop haut pour un saut. Je ressaute en l'air.",
-               "Troppo alto per un salto. Salterò di nuovo in aria.", "Zu hoch für einen Sprung. Ich springe in der Luft noch mal.",
-               "Muy alto para un salto. Saltaré otra vez en el aire.", "Одного прыжка мало. Прыгну ещё раз в воздухе.",
-               "한 번으로는 안 되겠군. 공중에서 한 번 더 뛰자.", "一度では届かない。空中でもう一度跳ぼう。",
-               "跳一次不夠高，在空中再跳一次。", "跳一次不够高，在空中再跳一次。")
-WALL_JUMP = ("Ninja", "A cliff. I push against it to cling, then jump, and jump again.",
-             "Une falaise : je pousse contre elle et je saute, encore et encore.",
-             "Una rupe: spingo contro la parete e salto, e salto ancora.",
-             "Eine Felswand: dagegen drücken und springen, wieder und wieder.",
-             "Un acantilado: empujo contra él y salto, una y otra vez.",
-             "Скала. Прижмусь к ней и буду прыгать снова и снова.",
-             "절벽이군. 벽 쪽으로 밀어 매달린 뒤 뛰고 또 뛰자.",
-             "崖だ。壁に向かって張りつき、跳んで、また跳ぶ。",
-             "是懸崖。朝牆壁推就能攀住，然後一跳再跳。",
-             "是悬崖。朝墙壁推就能攀住，然后一跳再跳。")
+WALL_JUMP = ("Ninja", "I push against the cliff to cling, then jump off it.",
+             "Je pousse contre la falaise pour m'y tenir, puis je saute.",
+             "Spingo contro la rupe per aggrapparmi, poi salto.",
+             "Gegen die Felswand drücken, um zu haften, dann springen.",
+             "Empujo contra el acantilado para agarrarme, y salto.",
+             "Прижмусь к скале, чтобы зацепиться, и прыгну.",
+             "절벽 쪽으로 밀어 매달린 뒤 뛰어오르자.",
+             "崖に向かって押して張りつき、そこから跳ぶ。",
+             "朝懸崖推就能攀住，再從上面跳起。",
+             "朝悬崖推就能攀住，再从上面跳起。")
 DOOR = ("Ninja", "Oil on the steps: this way. C opens a door, Esc pauses.",
         "De l'huile sur les marches : par ici. C ouvre, Échap met en pause.",
         "Olio sui gradini: di qui. C apre una porta, Esc mette in pausa.",
@@ -87,13 +79,15 @@ def make(out):
     level = CampaignLevel(0, "forest", GRID, TITLE)
     level.person("Sensei", "S")
     level.talk("a", *ERRAND)
-    level.talk("b", DOUBLE_JUMP)
     level.talk("d", WALL_JUMP)
     level.talk("e", DOOR)
     level.put("Trampoline", "J")
     level.fill("OneShotSensor", (66, 4, 1, 2), linkedTo=level.fill("SecretPanel", (61, 4, 6, 2)))
     for profile, mark in (("Tree", "T"), ("Flowers", "f"), ("Fern", "n"), ("Plant", "p"), ("Bird", "i")):
         level.put(profile, mark)
+    # Painted boards show the double jump before a block too high for one jump, and the wall jump at the foot of the cliff.
+    level.put("JumpTwiceSign", "q", size=(1, 2))
+    level.put("WallJumpSign", "v", size=(1, 2))
     level.light("L")
     # Each room's floor lies two metres under its lowest path: less ground in the picture, and the coins over the first
     # platform clear the opening conversation's box.

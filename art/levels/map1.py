@@ -40,30 +40,24 @@ GRID = r"""
 ROCK = (0.24, 0.145, 0.18, 1)  # a secret panel the colour of the rock inside the cliff
 TITLE = ("The Bamboo Road", "La route des bambous", "La via dei bambù", "Der Bambusweg", "El camino de bambú",
          "Бамбуковая дорога", "대나무 길", "竹の道", "竹林道", "竹林道")
-CHEST = ("Ninja", "Clockwork beetles ahead. The sensei's chest will help: C opens it.",
-         "Des scarabées mécaniques. Le coffre du senseï m'aidera : C l'ouvre.",
-         "Scarabei meccanici. Il baule del sensei mi aiuterà: C lo apre.",
-         "Uhrwerkkäfer voraus. Die Truhe des Sensei hilft: C öffnet sie.",
-         "Escarabajos mecánicos. El cofre del sensei me ayudará: C lo abre.",
-         "Впереди заводные жуки. Поможет сундук сэнсэя: C откроет его.",
-         "태엽 딱정벌레다. 사부님의 낡은 상자가 도움이 되겠지. C로 열자.",
-         "ぜんまい虫がいる。師匠の古い箱が役立つはずだ。Cで開けよう。",
-         "前面有發條甲蟲。師父的舊箱子應該有用：按 C 打開。",
-         "前面有发条甲虫。师父的旧箱子应该有用：按 C 打开。")
+CHEST = ("Ninja", "The sensei's old chest. C opens it.", "Le vieux coffre du senseï. C l'ouvre.",
+         "Il vecchio baule del sensei. C lo apre.", "Die alte Truhe des Sensei. C öffnet sie.",
+         "El viejo cofre del sensei. C lo abre.", "Старый сундук сэнсэя. C откроет его.", "사부님의 낡은 상자다. C로 열자.",
+         "師匠の古い箱だ。Cで開けよう。", "師父的舊箱子。按 C 打開。", "师父的旧箱子。按 C 打开。")
 PISTOL = ("A pistol that never runs dry. X fires.", "Un pistolet inépuisable. X pour tirer.",
           "Una pistola inesauribile. X per sparare.", "Eine Pistole, die nie leer wird. X feuert.",
           "Una pistola inagotable. X para disparar.", "Пистолет с вечным запасом. Огонь: X.", "탄이 떨어지지 않는 권총. X로 발사.",
           "弾の尽きない拳銃だ。Xで撃つ。", "永不缺彈的手槍。按 X 射擊。", "永不缺弹的手枪。按 X 射击。")
-PLATE = ("Ninja", "The plate opens the gate. A crate will do: C lifts, X throws.",
-         "La dalle ouvre la porte. Une caisse suffit : C soulève, X lance.",
-         "La piastra apre il cancello. Basta una cassa: C solleva, X lancia.",
-         "Die Platte öffnet das Tor. Eine Kiste genügt: C hebt, X wirft.",
-         "La placa abre la puerta. Basta una caja: C levanta, X lanza.",
-         "Плита открывает ворота. Сгодится ящик: C поднять, X бросить.",
-         "발판이 문을 연다. 상자면 된다. C로 들고 X로 던진다.",
-         "板を踏めば門が開く。木箱でいい。Cで持ち、Xで投げる。",
-         "踏板能打開門。用木箱就行：按 C 舉起，按 X 丟出。",
-         "踏板能打开门。用木箱就行：按 C 举起，按 X 扔出。")
+PLATE = ("Ninja", "The plate opens the gate. C lifts the crate, X throws it.",
+         "La dalle ouvre la porte. C soulève la caisse, X la lance.",
+         "La piastra apre il cancello. C solleva la cassa, X la lancia.",
+         "Die Platte öffnet das Tor. C hebt die Kiste, X wirft sie.",
+         "La placa abre la puerta. C levanta la caja, X la lanza.",
+         "Плита открывает ворота. C поднять ящик, X бросить.",
+         "발판이 문을 연다. C로 상자를 들고 X로 던진다.",
+         "板を踏めば門が開く。Cで木箱を持ち、Xで投げる。",
+         "踏板能打開門：按 C 舉起木箱，按 X 丟出。",
+         "踏板能打开门：按 C 举起木箱，按 X 扔出。")
 
 
 def make(out):

@@ -18,9 +18,9 @@ GRID = r"""
 ######################################################################################################################################################
 ######################################################################################################################################################
 #........................................................#########...#################################################################################
-#........................................................%%%%%%%%#...#################################################################################
-#........................................................%%%%%%%%#...................................#.......................#.......................#
-#...................c.c.c.c........c.c.c........c.c.c....%%%%%%%%#...................................#.......................#.......................#
+#........................................................#########...#...............................#################################################
+#........................................................%%.....##...................................#.......................#.......................#
+#...................c.c.c.c........c.c.c........c.c.c.c.c%%.....##...................................#.......................#.......................#
 #...............==============..===========..=====================...................................#.......................#.......................#
 #..........................mo.........o.......m...o..n...............................................#.......................#.......................#
 #....................................................................................................#.......................#.......................#
@@ -39,6 +39,8 @@ GRID = r"""
 TITLE = ("The Night Shift", "L'équipe de nuit", "Il turno di notte", "Die Nachtschicht", "El turno de noche",
          "Ночная смена", "야간 근무", "夜勤", "夜班", "夜班")
 BLUE = (0.4, 0.55, 1)
+BRICK = (0.2, 0.19, 0.3, 1)  # between the ground's inner and edge bricks: it reads as a brick face, not a hole
+STORE = (58, 14, 7, 3)  # the gantry's store and its lining
 HALL_ZOOM = 0.7  # the hall shows its cellar, its floor and its gantry at once
 SHADOWS = ("Ninja", "Darkness: my trade. They see me only where the light falls.",
            "L'obscurité, mon métier. On ne me voit que dans la lumière.",
@@ -67,8 +69,11 @@ def make(out):
     level.put("FlyingPatroller", "f", waypoints=level.waypoints("1"), maxDroppedItemsWhenKilled=1)
     level.put("Portal", "O", linkedTo=level.put("Portal", "Q"))
     level.put("GaussTurret", "G")
-    # The store is false wall all through, so what it holds stays hidden until he walks in.
-    level.put("Coin", [(x, 14) for x in range(59, 64)])
+    # The store is hollow behind two columns of false wall: its panel, the colour of the brick around it, fades as he
+    # walks in, and shows him what the gantry's way through pays: coins, and health at the far end.
+    level.put("Coin", [(x, 14) for x in range(59, 63)])
+    level.put("HPItem", (63, 14))
+    level.fill("OneShotSensor", (58, 14, 1, 2), linkedTo=level.fill("SecretPanel", STORE, color=BRICK))
     level.put("SimplePatroller", "b")
     level.fill("Ladder", "L")
     # The cellar's guard walks in the dark, where he sees nobody: he is passed, not fought.
@@ -80,6 +85,6 @@ def make(out):
     level.light([(x, 16) for x in range(8, 69, 15)], reach=11, color=BLUE, maxBrightness=0.3, castShadows=False)
     level.light([(x, 5) for x in range(8, 69, 15)], reach=9, color=BLUE, maxBrightness=0.2, castShadows=False)
     level.room((0, 1, 69, 18), zoom=HALL_ZOOM)
-    level.room((69, 1, 33, 16))
+    level.room((69, 1, 33, 17))  # a row of wall over the den keeps its ceiling small in a 4:3 picture
     level.room((102, 1, 48, 16))
     level.write(out)

@@ -10,11 +10,11 @@ GRID = r"""
 #..    .....    .....    ....##                      ##..   ..A........   ......A........   ....A......   ......A..   ..A......   ....A....#
 #..    .....    .....    ....##                      ##..   ...........   ...............   ...........   .........   .........   .........#
 #..    .....    .....    ....##                      ##....................................................................................#
-#............................##     L          L     ##....................................................................................#
-#............................##                      ##........................#########.........................................c.c.......#
-#............................##                      ##.....L..................%%%%%%%%#........L..........................................#
-#...................c.c.c.c..##                      ##................c.c.c.c.%%%%%%%%#.......................c.c.c.c.c.c............E....#
-#..................--------..##                      ##...........---.=========#########......................zzzzzyyyyyzzzzz./#############
+#............................##     L          L     ##........................##########..................................................#
+#............................##                      ##........................##########........................................c.c.......#
+#............................##                      ##.....L..................%%......##.......L..........................................#
+#...................c.c.c.c..##                      ##................c.c.c.c.%%......##......................c.c.c.c.c.c............E....#
+#..................--------..##                      ##...........---.===================.....................zzzzzyyyyyzzzzz./#############
 #............................##                      ##....................................................................../##...........#
 #....L........L---......L....##                      ##.......---.........................................---.............../###...........#
 #............................##                      ##.......................................................c.c.c....^^../####...........#
@@ -37,6 +37,8 @@ PLAN = ("Ninja", "Cannon glowing: get off the floor. Coil glowing: keep moving."
         "大砲が光ったら床を離れ、コイルが光ったら動き続ける。",
         "大砲發光就離開地面，線圈發光就別停下。",
         "大炮发光就离开地面，线圈发光就别停下。")
+VAULT = (80, 10, 8, 3)  # the vault and its lining
+BRICK = (0.2, 0.19, 0.3, 1)  # between the ground's inner and edge bricks: it reads as a brick face, not a hole
 VAULT_HEALTH = 60  # twice a common pack: the reward for the detour
 ALARM_LIGHT = {"color": (1, 0.2, 0.15), "lightType": "LightTypePulse", "frequency": 0.3, "minBrightness": 0.2}
 
@@ -53,9 +55,10 @@ def make(out):
     level.lava("~", [(x, 2) for x in (111, 121, 133)])
     level.light("L", reach=9, maxBrightness=0.6)
     level.light("A", reach=8, **ALARM_LIGHT)
-    # The vault over the foundry floor is false wall all through, so what it holds stays hidden until he walks in. Its
-    # health lies at the far end, which is the farthest from the countdown: the way back out, down past the spikes and
-    # up to the trigger outlasts its message.
-    level.put("Coin", [(x, 10) for x in range(80, 85, 2)])
+    # The vault over the foundry floor is hollow behind two columns of false wall, and its panel, the colour of the
+    # brick around it, fades as he walks in. Its health lies at the far end, which is the farthest from the countdown:
+    # the way back out, down past the spikes and up to the trigger outlasts its message.
+    level.fill("OneShotSensor", (80, 10, 1, 2), linkedTo=level.fill("SecretPanel", VAULT, color=BRICK))
+    level.put("Coin", [(x, 10) for x in range(81, 86, 2)])
     level.put("HPItem", (86, 10), hp=VAULT_HEALTH)
     level.write(out)

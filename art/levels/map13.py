@@ -1,4 +1,6 @@
-"""Up the inside of the fortress's great tower with a jet pack, from one landing to the next, and out onto its roof."""
+"""Up the inside of the fortress's great tower with a jet pack, from one landing to the next, and out onto its roof.
+From the quay he may go in at the door, past the first storey's spikes, saw and laser, or fly up the outside past a
+saw to the balcony of the second storey. The quay wall hides a store under a false floor at the edge of its ledge."""
 
 from mapmaker import CampaignLevel
 
@@ -50,31 +52,32 @@ GRID = r"""
 #                   #.............................H........n...#
 #                   #.....................######################
 #                   #....    ..................................#
-#                   #....    ..................................#
-#                   #....   L..................................#
-#                   #....    ...................c..............#
-#                   #....====..................................#
+#                   .....    ..................................#
+#                   .....   L..................................#
+#                c  .....    ...................c..............#
+#          5 vc6====#========..................................#
 #                   #............................ff............#
 #                   #...........K................ff............#
 #                   #########################....ff............#
 #                   #............................ff....L.......#
 #                   #...........    .....2.......ff..........y##
-#                   #...........    ..c..........ff............#
+#             c     #...........    ..c..........ff............#
 #                   ..........L.    c............ff............#
 #                   ..........................H..ff............#
 #            ff     .....................s...###################
-#            ff     ....K......................................#
-#            ff##############......====........................#
-#     L      ff#...............................................#
-#            ff#.........................1.....................#
-#            ff#.............^^^^^^^^^^^^^^^^..................#
-#            ff#################################################
-#  P a  T HJ ff#...............................................#
+#            ff c   ....K......................................#
+#            ff#%%###########......====........................#
+#     L      ff#............#..................................#
+#            ff#............#............1.....................#
+#            ff#............#^^^^^^^^^^^^^^^^..................#
+#            ff#............####################################
+#  P a  T HJ ff#............#..................................#
 ################################################################
 ################################################################
 ################################################################
 """
 MOONLIGHT = (0.55, 0.65, 1.0)
+STONE = (0.13, 0.12, 0.24, 1)  # a secret panel the colour of the quay wall's masonry
 TITLE = ("The Towers", "Les tours", "Le torri", "Die Türme", "Las torres", "Башни", "탑", "高楼", "高塔", "高塔")
 JET_PACK = ("Tinkerer", "My jet pack! Hold jump to fly. It lasts three seconds: land and rest.",
             "Mon réacteur ! Tiens le saut pour voler, trois secondes. Puis repos.",
@@ -95,6 +98,9 @@ def make(out):
     level.put("Trigger", "J", size=(1, 12), script="lendJetPack")
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
     level.put("RadialSaw", "r", waypoints=level.waypoints("34"))
+    # Outside, a saw guards the way up the tower's face to the balcony: the quick way to the second storey, past
+    # coins, with none of the first storey's health.
+    level.put("RadialSaw", "v", waypoints=level.waypoints("56"))
     level.put("LaserBeam", "y", name="lowLaser", angle=180, delay=3, duration=1)
     level.put("LaserBeam", "z", name="highLaser", angle=0, delay=3, duration=1)
     level.put("Cannon", "n")
@@ -105,14 +111,20 @@ def make(out):
     # The buttress is false wall all through; a coin at its foot hints at it. Inside: coins, and a power-up that comes back.
     level.put("Coin", [(28, 34), (22, 34), (24, 34), (22, 35), (24, 35)])
     level.put("Respawner", (23, 33), objectTypeToCreate="RandomPowerUp", delay=10)
+    # The quay wall is a hollow store that looks solid until he drops in through the false floor at the ledge's edge,
+    # where a coin sits. Its panel reaches over the rims of the stone round it, so that it reads as one block with the
+    # quay beneath.
+    level.fill("OneShotSensor", (16, 5, 2, 3), linkedTo=level.fill("SecretPanel", (15.5, 2.75, 13, 5.5), color=STONE))
+    level.put("Coin", [(x, 3) for x in range(19, 27, 2)] + [(20, 4), (24, 4)])
     # A gull keeps watch on the corner turret of the roof, where a spare burst of the pack reaches a coin.
     level.put("Bird", "i")
     level.light("L", reach=4.9)
     # Moonlight falls in at the windows, against the torches' warmth.
     level.spot([(27, 22), (53, 31), (33, 46), (53, 52)], reach=8, angle=-90, fov=70, color=MOONLIGHT,
                castShadows=False)
-    # The quay and the tower each hold the camera, which keeps it off the ground beneath the floors.
-    level.room((0, 1, 22, 20))
+    # The quay and the tower each hold the camera, which keeps it off the ground beneath the floors. The quay's
+    # reaches up past the balcony, so that the way up outside stays in view.
+    level.room((0, 1, 22, 26))
     # Inside, the windows look out over the moonlit sea, without the quay's dark front.
     level.room((19, 3, 45, 67), backgroundImageFront="bkg4Back.png")
     level.write(out)

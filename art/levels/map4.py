@@ -1,4 +1,4 @@
-"""The mine's lava lakes, and a shaft to be climbed before it fills."""
+"""The mine's lava lakes, and a shaft to be climbed before it fills, its upper ledges crumbling underfoot."""
 
 from mapmaker import CampaignLevel
 
@@ -14,15 +14,15 @@ GRID = r"""
 #####################################################################################.......#....----#.......#
 #####################################################################################.......#.c.L....#.......#
 #####################################################################################.......#........#.......#
-#####################################################################################.......#----....#.......#
+#####################################################################################.......#uuuu....#.......#
 #####################################################################################.......#.....c..#.......#
 #####################################################################################.......#........#.......#
-#####################################################################################.......#....----#.......#
+#####################################################################################.......#....uuuu#.......#
 #####################################################################################.......#.c......#.......#
 #                                 #####                           #.#     #.....#    .......#........#.......#
-#                                 #####                           #.#     #.....#    .......#----....#.......#
-#                   L             #####         L                 #.#     #.....#    .......#...L.c..%%%%%%%%#
-#                                 #####                           #.#     #.....#    .......#........%%%%%%%%#
+#                                 #####                           #.#     #.....#    .......#uuuu....#########
+#                   L             %...#         L                 #.#     #.....#    .......#...L.c..%.c.c.c.#
+#                                c%ccc#                           #.#     #.....#    .......#........%c.c.c..#
 #                                 #####                           #.#     #.....#    .......#....----#########
 #                 c    c          .....    c    c    c            #.#     #.....#    .......#.c......#.......#
 #         c c   c    c    c   c c ..K..  c    c    c    c    c    #.#     #.....#    .......#........#.......#
@@ -52,8 +52,11 @@ GRENADES = ("Grenades break stone, and ninjas. Stand well back.", "Les grenades 
             "유탄은 바위도 닌자도 부순다. 멀리 떨어질 것.", "擲弾は岩も忍者も砕く。よく離れること。", "榴彈能炸碎石頭，也能炸碎忍者。站遠點。",
             "榴弹能炸碎石头，也能炸碎忍者。站远点。")
 
-# In the false wall beside the shaft.
-HIDDEN_COINS = [(103, 21), (105, 21), (107, 21), (102, 20), (104, 20), (106, 20)]
+ROCK = (0.2, 0.14, 0.2, 1)  # a secret panel the colour of the mine's rock under its dim light
+# Hollows behind a face of false rock, each (face, panel): one in the pillar over the first lake, reached from the
+# platforms beside it by a jump for the coin at its face, and one beside the shaft, for a player who dares to stop while
+# the lava climbs. A panel reaches half a metre into the rock round its hollow, over the rim that the rock draws there.
+HOLLOWS = (((34, 20, 1, 2), (34.5, 19.5, 4, 3)), ((101, 20, 1, 2), (101.5, 19.5, 8, 3)))
 
 
 def make(out):
@@ -68,7 +71,8 @@ def make(out):
 
     level.fill("Lava", "R", name="flood", serializable=False)
     level.put("Trigger", "!", size=(1, 27), script="flood")
-    level.put("Coin", HIDDEN_COINS)
+    for face, panel in HOLLOWS:
+        level.fill("OneShotSensor", face, linkedTo=level.fill("SecretPanel", panel, color=ROCK))
     level.fill("OneSidedPlatform", "-")
     level.fill("CrumblingPlatform", "u")
     level.light("L", reach=8, maxBrightness=0.6)

@@ -29,15 +29,17 @@ stretch(function()
     runTo(81.5)
 end)
 
--- The dark gallery: the switch by the lantern lights its lamps, and the beams climb to the exit.
+-- The dark gallery: the switch by the lantern lights its lamps, the slime on the stage comes down in halves and
+-- quarters, and from the stage the beams climb to the exit.
 stretch(function()
     use(86)
-    fightTo(92)
     fightTo(91)
-    jumpTo(95)
-    runTo(94.5)
-    jumpTo(100)
-    runTo(99.5)
+    kill("Slime")
+    runTo(93)
+    jumpTo(96)
+    runTo(98.5)
+    jumpTo(101)
+    runTo(100.5)
     jumpTo(105)
     runTo(104.5)
     jumpTo(109.5)
