@@ -1,7 +1,8 @@
 """The cavern at the bottom of the mine: down from its mouth, over the beams or along the floor, past the mech
-to the Professor's teleporter on its dais. A cache hides inside the first pillar, and rock shelves hung under the
-roof carry coins and crystal light up to the ceiling. In the mech's arena, ledges over the gates hold the respawning
-health on one side and coins on the other, under shelves, and crystal lamps on posts light the fight."""
+to the Professor's teleporter on its dais. A trail of coins leads down into the cellar under the mouth, to the first
+pillar, whose face is a false wall round a cache. Rock shelves hung under the roof carry coins and crystal light up
+to the ceiling. In the mech's arena, ledges over the gates hold the respawning health on one side and coins on the
+other, under shelves, and crystal lamps on posts light the fight."""
 
 from mapmaker import CampaignLevel
 
@@ -22,8 +23,8 @@ GRID = r"""
 #....................|.........|..|....##.+.................ccc##..............................#
 #............#####...|.........|..|....#####................#####........................E.....#
 #............#####...|.........|..|.............o......o........................../#############
-#............%...%...|.........|..|.............|......|.b......................./#............#
-#............%ccH%...|p...C..a.|..|.K...[..!....|......|.......]..H...c.c.c..K.v/##............#
+#............%%%%%...|.........|..|.............|......|.b......................./#............#
+#...c.c.c.c..%%%%%...|p...C..a.|..|.K...[..!....|......|.......]..H...c.c.c..K.v/##............#
 ################################################################################################
 ################################################################################################
 """
@@ -40,6 +41,9 @@ PLAN = ("Ninja", "Something heavy hops in there. When it leaps, I must be elsewh
         "裡面有個沉重的東西在蹦跳。它一跳起來，我就得躲開。",
         "里面有个沉重的东西在蹦跳。它一跳起来，我就得躲开。")
 
+# Behind the false wall of the first pillar, at the end of the cellar's floor.
+CACHE_COINS = [(14, 2), (15, 2)]
+CACHE_HEALTH = (16, 2)
 CRYSTAL = (0.5, 0.72, 1)
 # The arena's lamps stand low, beside the fight, where they light the mech and the floor it lands on.
 ARENA_LAMP_REACH = 9
@@ -48,6 +52,8 @@ ARENA_LAMP_BRIGHTNESS = 1
 
 def make(out):
     level = CampaignLevel(5, "caves", GRID, TITLE, levelZoom=0.7)
+    level.put("Coin", CACHE_COINS)
+    level.put("HPItem", CACHE_HEALTH)
     level.put("SimplePatroller", "p")
     level.chest("C", "MachineGunWeapon")
     level.talk("a", PLAN)
