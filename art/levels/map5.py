@@ -1,8 +1,9 @@
 """The cavern at the bottom of the mine: down from its mouth, over the beams or along the floor, past the mech
-to the Professor's teleporter on its dais. A trail of coins leads down into the cellar under the mouth, to the first
-pillar, whose face is a false wall round a cache. Rock shelves hung under the roof carry coins and crystal light up
-to the ceiling. In the mech's arena, ledges over the gates hold the respawning health on one side and coins on the
-other, under shelves, and crystal lamps on posts light the fight."""
+to the Professor's teleporter on its dais. The machine gun's chest stands first on the floor, and a clockwork beetle
+paces between it and the sill of the arena's door, to try the gun on. A trail of coins leads down into the cellar
+under the mouth, to the first pillar, whose face is a false wall round a cache. Rock shelves hung under the roof
+carry coins and crystal light up to the ceiling. In the mech's arena, ledges over the gates hold the respawning
+health on one side and coins on the other, under shelves, and crystal lamps on posts light the fight."""
 
 from mapmaker import CampaignLevel
 
@@ -24,7 +25,7 @@ GRID = r"""
 #............#####...|.........|..|....#####................#####........................E.....#
 #............#####...|.........|..|.............o......o........................../#############
 #............%%%%%...|.........|..|.............|......|.b......................./#............#
-#...c.c.c.c..%%%%%...|p...C..a.|..|.K...[..!....|......|.......]..H...c.c.c..K.v/##............#
+#...c.c.c.c..%%%%%...|C...p..a.|..|.K..#[..!....|......|.......]..H...c.c.c..K.v/##............#
 ################################################################################################
 ################################################################################################
 """
