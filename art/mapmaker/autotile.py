@@ -28,8 +28,12 @@ def _neighbours(sides, column, row, test):
     return sum(side for side in sides if test(column + STEPS[side][0], row + STEPS[side][1]))
 
 
-def _ground(grid, column, row):
-    shape = layout.ground_shape(_neighbours(STEPS, column, row, lambda *cell: grid.at(*cell) not in EARTH))
+def _ground(grid, column, row, sealed):
+    """A sealed cell counts as ground here, so that a shell's ground is edged and capped only on its outside."""
+    def is_open(*cell):
+        return grid.at(*cell) not in EARTH and cell not in sealed
+
+    shape = layout.ground_shape(_neighbours(STEPS, column, row, is_open))
     if shape == 0 and _roll("inlay", column, row) < INLAY_CHANCE:
         return ("inlay",)
     variant = _pick(layout.GROUND_VARIANTS.get(shape, 1), "ground", column, row)
@@ -58,10 +62,10 @@ def _is_clear_floor(grid, column, row):
     return all(grid.at(column + dx, row) in WALL + SKY and grid.at(column + dx, row + 1) == GROUND for dx in (-1, 0, 1))
 
 
-def _tile(grid, column, row, decoration):
+def _tile(grid, column, row, decoration, sealed):
     cell = grid.at(column, row)
     if cell == GROUND:
-        return _ground(grid, column, row)
+        return _ground(grid, column, row, sealed)
     if cell == BEAM:
         return "beam", _neighbours((E, W), column, row, lambda *other: grid.at(*other) != BEAM)
     walled = grid.is_walled(column, row)
@@ -77,9 +81,9 @@ def _tile(grid, column, row, decoration):
     return behind
 
 
-def _foreground(grid, column, row, decoration):
+def _foreground(grid, column, row, decoration, sealed):
     if grid.at(column, row) == SECRET:
-        return _ground(grid, column, row)
+        return _ground(grid, column, row, sealed)
     if grid.at(column, row) not in WALL + SKY:
         return None
     roll = _roll("trim", column, row)
@@ -110,8 +114,8 @@ def layers(grid, decoration, far_density, sealed=frozenset()):
     their structure and left bare, so that they never pass for a room."""
     rules = {
         "Background": lambda *cell: _far(grid, *cell, far_density),
-        "Tiles": lambda *cell: _facing(*cell) if cell in sealed else _tile(grid, *cell, decoration),
-        "Foreground": lambda *cell: None if cell in sealed else _foreground(grid, *cell, decoration),
+        "Tiles": lambda *cell: _facing(*cell) if cell in sealed else _tile(grid, *cell, decoration, sealed),
+        "Foreground": lambda *cell: None if cell in sealed else _foreground(grid, *cell, decoration, sealed),
         "Pathfinding": lambda *cell: _path(grid, *cell),
     }
     return {name: {cell: rule(*cell) for cell in grid.cells()} for name, rule in rules.items()}
