@@ -1,5 +1,6 @@
 """The Professor's production line, walked from the wrong end: under the presses or along the catwalk that carries them,
-then saws, lasers, and guards that a high gantry passes over."""
+then saws, lasers that a girder past the floor saw lets him climb over on the lab's roof, and guards that a high
+gantry passes over."""
 
 from mapmaker import CampaignLevel
 
