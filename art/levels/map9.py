@@ -1,6 +1,6 @@
 """The Professor's production line, walked from the wrong end: under the presses or along the catwalk that carries them,
 then saws, lasers that a girder past the floor saw lets him climb over on the lab's roof, and guards that a high
-gantry passes over."""
+gantry passes over, down to a slime that waits where it ends."""
 
 from mapmaker import CampaignLevel
 
@@ -22,7 +22,7 @@ GRID = r"""
 #......c...............==...==...==............                   === .....L.....                                                 ....L....#
 #.....===..............MM.L.NN...OO....c.......           c       c   ...........              ===                                .........#
 #..........c.c.c.c.....MM...NN...OO............      1                ...........                                                 .........#
-#..P..a................MM.c.NN.c.OOHcc........K      s    3  S   4    ....cc.....H.     C   ##K         g  ##     d    ##     H   .....E...#
+#..P..a................MM.c.NN.c.OOHcc........K      s    3  S   4    ....cc.....H.     C   ##K         g  ##     d    ##  g  H   .....E...#
 ##########>>>>>>>>##############################################################################<<<<<<######################################
 ############################################################################################################################################
 """
