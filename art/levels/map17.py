@@ -17,11 +17,11 @@ GRID = r"""
 #                                                                                                                   #          t           ##                        #
 #                                                                                                                   #        =======       ##          L    L        #
 #                                                                                                                   #                      ##                        #
-#                                                                                          L             L          #  a                 b ##                        #
-#                                                                                                                  ## ======         ======##                        #
+#                                                                                          L        c c cL          #  a                 b ##                        #
+#                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..           R          ##                        #
-#                                         %......#                                         c                   K   .D A                B e ##    Y f W f  S T G f Y  Y
+#                                         %......#                                         c                q  K   .D A                B e ##    Y f W f  S T G f Y  Y
 #                                         %.c.C.c#                                        c c   ######################################################################
 #                                    =====########                                            H ######################################################################
 #                                                      c   c                           ======== ######################################################################
@@ -67,11 +67,13 @@ def hull(level):
 
 
 def mast(level):
-    """Up the mast into the storm: crumbling steps, a landing under two lasers, and a walk in the rain to the gate."""
+    """Up the mast into the storm: crumbling steps, a landing under two lasers, and a beetle on the tower's top, under a
+    girder that leads over him to the gate."""
     # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
+    level.put("SimplePatroller", "q")
     # The storm gathers over the deck and the mast, and breaks over the top of the tower.
     level.room((62, 0, 35, 20), weather="clouds")
     level.room((97, 10, 18, 20), weather="storm")
