@@ -22,7 +22,7 @@ GRID = r"""
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..           R          ##                        #
 #                                         %......#                                         c                q  K   .D A                B e ##    Y f W f  S T G f Y  Y
-#                                         %.c.C.c#                                        c c   ######################################################################
+#                                     c c %.c.C.c#                                        c c   ######################################################################
 #                                    =====########                                            H ######################################################################
 #                                                      c   c                           ======== ######################################################################
 #    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
@@ -59,7 +59,7 @@ def hull(level):
     level.put("SimplePatroller", "g")
     level.put("Cannon", "n")
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
-    # The strongbox stays dark until he steps through its false wall.
+    # The strongbox stays dark until he steps through its false wall; coins on the girder beside it lead him there.
     level.chest("C", "Shield")
     level.fill("OneShotSensor", (42, 11, 1, 2), linkedTo=level.fill("SecretPanel", (43, 11, 6, 3)))
     level.room((0, 0, 28, 20))
