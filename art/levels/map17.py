@@ -17,12 +17,12 @@ GRID = r"""
 #                                                                                                                   #          t           ##                        #
 #                                                                                                                   #        =======       ##          L    L        #
 #                                                                                                                   #                      ##                        #
-#                                                                                          L             L          #  a                 b ##                        #
-#                                                                                                                  ## ======         ======##                        #
+#                                                                                          L        c c cL          #  a                 b ##                        #
+#                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..           R          ##                        #
-#                                         %......#                                         c                   K   .D A                B e ##    Y f W f  S T G f Y  Y
-#                                         %.c.C.c#                                        c c   ######################################################################
+#                                         %......#                                         c                q  K   .D A                B e ##    Y f W f  S T G f Y  Y
+#                                     c c %.c.C.c#                                        c c   ######################################################################
 #                                    =====########                                            H ######################################################################
 #                                                      c   c                           ======== ######################################################################
 #    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
@@ -59,7 +59,7 @@ def hull(level):
     level.put("SimplePatroller", "g")
     level.put("Cannon", "n")
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
-    # The strongbox stays dark until he steps through its false wall.
+    # The strongbox stays dark until he steps through its false wall; coins on the girder beside it lead him there.
     level.chest("C", "Shield")
     level.fill("OneShotSensor", (42, 11, 1, 2), linkedTo=level.fill("SecretPanel", (43, 11, 6, 3)))
     level.room((0, 0, 28, 20))
@@ -67,11 +67,13 @@ def hull(level):
 
 
 def mast(level):
-    """Up the mast into the storm: crumbling steps, a landing under two lasers, and a walk in the rain to the gate."""
+    """Up the mast into the storm: crumbling steps, a landing under two lasers, and a beetle on the tower's top, under a
+    girder that leads over him to the gate."""
     # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
+    level.put("SimplePatroller", "q")
     # The storm gathers over the deck and the mast, and breaks over the top of the tower.
     level.room((62, 0, 35, 20), weather="clouds")
     level.room((97, 10, 18, 20), weather="storm")

@@ -6,7 +6,8 @@ stretch(function()
     fightTo(76.5)
 end)
 
--- Up the crumbling steps without stopping, between the lasers on the landing, and along the tower's top to the gate.
+-- Up the crumbling steps without stopping, between the lasers on the landing, and along the tower's top, shooting its
+-- beetle, to the gate.
 stretch(function()
     jumpTo(80)
     doubleJumpTo(84)
@@ -16,7 +17,7 @@ stretch(function()
     waitForBeamToEnd("LaserBeam1")
     runTo(94.2)
     jumpTo(98.5)
-    runTo(111.5)
+    fightTo(111.5)
 end)
 
 -- Gets to the Professor's height, on the far side of the deck or on the far ledge.
