@@ -1,5 +1,7 @@
 require "moves"
 
+local HAMMER_RISING = 5.6  -- radians: its head low on the far side, on its way up
+
 stretch(function()
     -- The presses stand on stones in the brass. He waits back from its burning edge, and leaps with a run-up that
     -- keeps him off the loft's wall, onto the first stone and on to the one between the presses.
@@ -46,6 +48,10 @@ stretch(function()
     doubleJumpTo(111)
     runTo(114)
     doubleJumpTo(121)
-    runTo(125)
+    jumpTo(126)
+    runTo(128.5)
+    -- Up onto the hatch's landing as the hammer over it swings up and away from the door.
+    waitUntil(function() return math.abs(find("Hammer0").angle - HAMMER_RISING) < 0.2 end)
+    doubleJumpTo(135)
     leaveBy("exit")
 end)
