@@ -5,7 +5,7 @@ local FIRST_STEP = 126
 local STEP_EDGE = 124   -- the first step's face, over the guard's floor
 local STEP_TOP = 16     -- metres up
 local GUARD_FLOOR = 117 -- on his floor, clear of the stone behind it
-local LANDING = 18.5    -- metres up: the hatch's landing, over the steps
+local LANDING = 17.5    -- metres up: the hatch's landing, over the steps
 
 -- Fires at the guard until he falls, keeping to his floor: his wounds throw him back, up onto the first step too.
 local function shootGuard(name)
