@@ -1,4 +1,5 @@
-"""The fortress's roof, where the helicopter waits: a ridge over a hidden attic, and a watchtower past the landing pad."""
+"""The fortress's roof, where the helicopter waits: a ridge over a hidden attic, and the way out at the top of a watchtower
+past the landing pad."""
 
 from mapmaker import CampaignLevel
 
@@ -11,16 +12,16 @@ GRID = r"""
 #                                      ##                          ##                     ##########
 #                                      ##                          ##                     #.......L#
 #                                      ##                          ##                     #........#
-#                                      ##                          ##                     #.ccc....#
+#                                      ##                          ##                     #..E.....#
 #                          ===         ##                          ##                     #.----...#
 #                L cc     c      L     ##   L                  L   ##                     #........#
 #                c    c c   c          ##                          ##                     #.....cc.#
 #                  #   ===             ##                          ##     L               #....----#
-#     L            #                   ##                   b      ##                     #........#
-#           /##################        ##==        1     2      ===##                      ........#
+#     L            #        g          ##                   b      ##                     #........#
+#           /##################        ##==        1     2      ===##                      .ccc....#
 #          /##................#        ..     +       3            ..                      .----...#
 #         /###.c.c.......c....%  | |   ..  ! ===             ===   ..                      ........#
-#  PaHJ  /####c.H.c...c...c...%  | | K .[###                     ##]vH              K  E   ........#
+#  PaHJ  /####c.H.c...c...c...%  | | K .[###                     ##]vH              K      ........#
 ####################################################################################################
 ####################################################################################################
 """
@@ -41,6 +42,8 @@ def make(out):
     level = CampaignLevel(14, "fortress", GRID, TITLE, weather="storm clouds", levelZoom=0.7)
     level.put("Trigger", "J", size=(1, 15), script="takeJetPack")
     level.talk("a", PLAN)
+    # He paces between the chimney and the ridge's end; the girders over him are the way past without a fight.
+    level.put("ShieldSoldier", "g", flipped=1)
     level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
     level.cinematic("v", "helicopter")
     # The far end of the attic under the ridge, with health and coins, stays dark until he walks in to it.

@@ -19,12 +19,12 @@ GRID = r"""
 #                                                                                                                                  %%%%              #
 #                                                                                                                                 c%%%%              #
 #                                                                                                                      #########  ######             #
-#                                                       2                 3                                            .....#..r........             #
-#                                  ccc                                                                      c ==  ==   .....#..r........             #
-#                                  ===                  m                 M                                ==  |   |   ..L..#..r...L....             #
-#                c c                 |                                                                   c |   |   |   .....#..g........        L    #
+#                                                                                                                      .....#..r........             #
+#                                  ccc                  2                 3        5                        c ==  ==   .....#..r........             #
+#                                  ===                                                                     ==  |   |   ..L..#..r...L....             #
+#                c c                 |                  m     i ccc i     M        N                     c |   |   |   .....#..g........        L    #
 #                    c         ==    |                        =======                                   == |   |   |   .................             #
-#          O   c               |     |        c c c c   1     c|c c|c c   4     c c c c                  | |   |   |   .................             #
+#          O   c               |     |        c c c c   1     c|c c|c c   4     c c6c c                  | |   |   |   .................             #
 #  P   t n  H     ==     t    K|n a  |  b                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
 ###############        ################                        |   |                       ###########################################################
 ###############        ################                        |   |                       ###########################################################
@@ -82,6 +82,8 @@ RESCUE = [
 # Inside the false wall of the store on the lock-up's roof.
 STORE_COINS = [(131, 15), (132, 15), (134, 15)]
 STORE_HEALTH = (133, 15)
+# The river's view is wider than the banks', so that the mines stay under the HUD band at the top of their bob.
+RIVER_ZOOM = 0.65
 
 
 def make(out):
@@ -96,6 +98,8 @@ def make(out):
     level.put("Fish", "h")
     level.put("Mine", "m", waypoints=level.waypoints("12"), serializable=False)
     level.put("Mine", "M", waypoints=level.waypoints("34"), serializable=False)
+    # The last mine rises while the one before it sinks, so that the boat threads between them in time.
+    level.put("Mine", "N", waypoints=level.waypoints("56"), serializable=False)
     level.put("JumperEnemy", "j")
     level.put("SimplePatroller", "p")
 
@@ -109,14 +113,15 @@ def make(out):
     level.put("Coin", STORE_COINS)
     level.put("HPItem", STORE_HEALTH)
 
-    for profile, mark in (("Tree", "t"), ("Fern", "n"), ("Seaweed", "s")):
+    # Birds rest on the gate of beams beside the coins on its top, and fly off as the boat comes.
+    for profile, mark in (("Tree", "t"), ("Fern", "n"), ("Seaweed", "s"), ("Bird", "i")):
         level.put(profile, mark)
     for area in ((2, 8, 12, 4), (24, 8, 14, 4), (92, 8, 24, 4), (136, 8, 12, 4)):
         level.effect("Fireflies", area)
     level.light("L")
     # Each room's floor stands a few rows above its bottom edge, so the ground under it is a strip, not a third; the
-    # lock-up's room ends two rows under its floor and one short of the map's edge.
+    # lock-up's room ends a row and a half under its floor and one short of the map's edge.
     level.room((0, 4, 37, 26))
-    level.room((37, 1, 57, 29))
-    level.room((94, 5, 55, 25))
+    level.room((37, 2, 57, 28), zoom=RIVER_ZOOM)
+    level.room((94, 5.5, 55, 24.5))
     level.write(out)

@@ -1,7 +1,8 @@
-"""A mountain pass of rotten planks and updraughts, with a yeti at the top, a ledge to get his breath back, and a
-chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins, that an updraught at the rim
-reaches. Health waits on the far rim and on the roof of the hut. An ice cave lies behind a false wall at the foot of
-the first updraught."""
+"""A mountain pass of rotten planks and updraughts, with a yeti at the top under an ice ledge with coins, a ledge to get
+his breath back, and a chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins,
+that an updraught at the rim reaches. Health waits on the far rim and on the roof of the hut. In the valley below the
+pass a snow ledge leads up to an ice bridge with coins, over the floor where the first penguin walks. An ice cave
+lies behind a false wall at the foot of the first updraught."""
 
 from mapmaker import CampaignLevel
 
@@ -17,8 +18,8 @@ GRID = r"""
 #                                                                                                                      ff   c   c   c   c   c   c          c c c H #
 #                                                                                                                      ff                         r      ###########
 #                                                                                                                      ff r   r   r   r   r   r      cc  ###########
-#                                                                                                                      ff                            ##  ###########
-#                                                                            c                                         ff                                 .........#
+#                                                                                         c c                          ff                            ##  ###########
+#                                                                            c            ===                          ff                                 .........#
 #                                                                                                                      ff                                 ....L....#
 #                                                                           ff                                         ff c   c   c   c           ##      .........#
 #                                                                           ff     /#\                         /#\    Kff                                 .........#
@@ -27,13 +28,13 @@ GRID = r"""
 #                                                                           ff  #########################################^^^^^^^^^^^^^^^^^^^########################
 #                                                                           ff  #......................#############################################################
 #                                                                           ff  #......................#############################################################
-#                                                                           ff  #...............ccH....#############################################################
-#                                                    c    c                 ff  #....L.........====....#############################################################
-#        cc                                     c              c            ff  #........cc............#############################################################
-#       ====        c c c c c                       ---  ---                ff  #.......====...........#############################################################
-#       |  |                         i  K      ---            ---    K      ff  #..................L...#############################################################
-#       |  |                        #########                     #######   ff  %......................#############################################################
-#  P  T |  |    ##  H   p     ##  T #########^^^^^^^^^^^^^^^^^^^^^#.....#   ff  %.ccc........p.........#############################################################
+#                           c  c  c                  c    c                 ff  #...............ccH....#############################################################
+#                         ==========                                        ff  #....L.........====....#############################################################
+#        cc                |      |             c   ---  ---   c            ff  #........cc............#############################################################
+#       ====          c    |      |                                         ff  #.......====...........#############################################################
+#       |  |         ###   |      |  i  K      ---            ---    K      ff  #..................L...#############################################################
+#       |  |               |      | #########                      ######   ff  %......................#############################################################
+#    T  |  | P  ## H     T |p ##  | #########^^^^^^^^^^^^^^^^^^^^^^#....#   ff  %.ccc........p.........#############################################################
 ####################################################################################################################################################################
 ####################################################################################################################################################################
 """
@@ -51,6 +52,8 @@ YETI = ("Ninja", "A yeti. Bullets only tickle it; fire hurts it, and me too.",
         "是雪怪。子弹只能搔痒；火伤得了它，也伤得了我。")
 PASS_START, PASS_FLOOR = 79, 13  # the cliff's face, and the upper pass's floor
 CLIFF_FACE = 2
+# Coins up the first updraught, which show from its foot where it carries him.
+UPDRAUGHT_COINS = [(76, 4), (77, 6), (76, 8)]
 CAVE_END = 105
 # From the checkpoint at its rim the chasm is seen whole and from farther off, so that the high blocks and the low ones,
 # and the spikes under both, are in sight together.
@@ -62,6 +65,7 @@ def make(out):
     level.put("Penguin", "p")
     level.fill("CrumblingPlatform", "-")
     level.fill("Fan", "f")
+    level.put("Coin", UPDRAUGHT_COINS)
     level.talk("a", YETI)
     level.chest("C", "FlameThrowerWeapon")
     level.put("Yeti", "y", shift=(0, 0.4))

@@ -1,6 +1,6 @@
 """The yard before the mountain laboratory, held by the tank: a snowbank with an ice cave; the tank's yard, with a
-terrace by the gate, ledges at both ends and beams over its tracks to cross above it; and the laboratory over its
-cellar."""
+terrace by the gate behind a parapet that stops the tank's shells, a low bank before the far gate, ledges at both ends
+and beams over its tracks to cross above it; and the laboratory over its cellar."""
 
 from mapmaker import CampaignLevel
 
@@ -18,34 +18,43 @@ GRID = r"""
 #                 ===     #                      ##            ..........................#
 #                         #                      ##            .......L.........L........#
 #             c           #       cc  c  cc      ##            ..........................#
-#            ===          #      ====   ====     ##            ...v.K....................#
+#            ===          #      ====   ====     ##            ...v.K..........g.........#
 #                         #                      ##          ########################..###
 #              C   K      #                      ##          #...........................#
 #           ##########   ##====              ====##        ##...............L............#
 #           #........#   ..                      ..        #.............................#
-#         ###....%%%%%   ..  !+                  ..      ##..............................#
-#  PaT H  ###....%%%%%cc .[#####    2     b 1    ].  H T #.........E....c.c.c............#
+#         ###....%%%%%   ..  !+ #                ..      ##..............................#
+#  PaT H  ###....%%%%%cc .[######    2    b1  ## ].  H T #.........E....c.c.c....g.......#
 ##########################################################################################
 ##########################################################################################
 """
 # Inside the false snow of the ice cave, where nothing shows them until he walks in.
 CAVE_COINS = [(17, 2), (18, 2), (19, 2), (20, 2)]
 # The camera stays low in the arena, so that the tank is in the picture while he crosses the beams over its tracks.
-ARENA_VIEW_HEIGHT = 14
-# The yard's room starts past the wall at the map's edge, which so stays out of the picture.
-YARD_LEFT = 1
+ARENA_VIEW_TOP = 14
+# The yard's and the laboratory's rooms stop short of the walls at the map's ends, which so stay out of the picture.
+EDGE_WALL = 1
+# Every room ends a row and a half under the floor, so that the ground under it is a strip at the foot of the picture.
+ROOM_BOTTOM = 0.5
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
-PLAN = ("Ninja", "Huge tracks. The ledges are safe, until its light marks me.",
-        "Des chenilles énormes. Les corniches sont sûres, sauf sous sa lumière.",
-        "Cingoli enormi. Le sporgenze sono sicure, se la luce non mi punta.",
-        "Riesige Ketten. Die Simse sind sicher, bis sein Licht mich markiert.",
-        "Orugas enormes. Las cornisas son seguras, hasta que su luz me marque.",
-        "Огромная колея. На уступах безопасно, пока луч меня не пометит.",
-        "엄청난 바퀴 자국. 빛에 찍히기 전까진 선반 위가 안전하다.",
-        "巨大な轍だ。光で狙われるまでは棚の上が安全だ。",
-        "好大的履帶印。被它的光鎖定前，高台上還算安全。",
-        "好大的履带印。被它的光锁定前，高台上还算安全。")
+PLAN = ("Ninja", "Huge tracks. A wall stops its shells, but not its light.",
+        "Des chenilles énormes. Un mur arrête ses obus, pas sa lumière.",
+        "Cingoli enormi. Un muro ferma i suoi colpi, non la sua luce.",
+        "Riesige Ketten. Eine Mauer hält seine Granaten auf, sein Licht nicht.",
+        "Orugas enormes. Un muro para sus obuses, pero no su luz.",
+        "Огромная колея. Стена удержит его снаряды, но не луч.",
+        "엄청난 바퀴 자국. 벽은 포탄은 막아도 빛은 못 막는다.",
+        "巨大な轍だ。壁は砲弾を防ぐが、光は防げない。",
+        "好大的履帶印。牆擋得住砲彈，擋不住它的光。",
+        "好大的履带印。墙挡得住炮弹，挡不住它的光。")
+
+
+def frame(room, left=0, right=0, top=None):
+    """Narrows a room's view by so many metres at either side, and lets it run from ROOM_BOTTOM up to `top`."""
+    x, bottom, width, height = room.box
+    top = bottom + height if top is None else top
+    room.box = (x + left, ROOM_BOTTOM, width - left - right, top - ROOM_BOTTOM)
 
 
 def make(out):
@@ -54,12 +63,14 @@ def make(out):
     level.put("Coin", CAVE_COINS)
     level.talk("a", PLAN)
     # One shell of ammunition from the wreck, so that its pick-up message is read once.
-    yard, arena, _ = level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"),
+    yard, arena, lab = level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"),
                                  maxDroppedItemsWhenKilled=1)
-    arena.box = (*arena.box[:3], ARENA_VIEW_HEIGHT)
-    left, bottom, width, height = yard.box
-    yard.box = (YARD_LEFT, bottom, width - (YARD_LEFT - left), height)
+    frame(yard, left=EDGE_WALL)
+    frame(arena, top=ARENA_VIEW_TOP)
+    frame(lab, right=EDGE_WALL)
     level.cinematic("v", "secretLab")
+    # The Professor's clockwork beetles keep the laboratory's halls.
+    level.put("SimplePatroller", "g")
     level.put("Tree", "T")
     level.light("L")
     level.write(out)

@@ -49,6 +49,10 @@ def _wall(grid, column, row):
     return "wall", 0, _pick(layout.WALL_PLAIN, "wall", column, row)
 
 
+def _facing(column, row):
+    return "facing", _pick(layout.FACING_VARIANTS, "facing", column, row)
+
+
 def _is_clear_floor(grid, column, row):
     """An unmarked cell in the middle of a floor: decoration never hides an object or hangs over a ledge."""
     return all(grid.at(column + dx, row) in WALL + SKY and grid.at(column + dx, row + 1) == GROUND for dx in (-1, 0, 1))
@@ -93,7 +97,7 @@ def _far(_grid, column, row, density):
     return "far", _pick(layout.FAR_KINDS, "which far", column), _pick(layout.FAR_VARIANTS, "far piece", column, row)
 
 
-def _path(grid, column, row, _amount):
+def _path(grid, column, row):
     if grid.at(column, row) in SOLID:
         return "path", "Blocked"
     if grid.at(column, row + 1) in SOLID:
@@ -101,12 +105,13 @@ def _path(grid, column, row, _amount):
     return None
 
 
-def layers(grid, decoration, far_density):
-    """The layers by name, from back to front."""
+def layers(grid, decoration, far_density, sealed=frozenset()):
+    """The layers by name, from back to front. The sealed cells, inside shells of ground, are faced as the body of
+    their structure and left bare, so that they never pass for a room."""
     rules = {
-        "Background": (_far, far_density),
-        "Tiles": (_tile, decoration),
-        "Foreground": (_foreground, decoration),
-        "Pathfinding": (_path, 1),
+        "Background": lambda *cell: _far(grid, *cell, far_density),
+        "Tiles": lambda *cell: _facing(*cell) if cell in sealed else _tile(grid, *cell, decoration),
+        "Foreground": lambda *cell: None if cell in sealed else _foreground(grid, *cell, decoration),
+        "Pathfinding": lambda *cell: _path(grid, *cell),
     }
-    return {name: {cell: rule(grid, *cell, amount) for cell in grid.cells()} for name, (rule, amount) in rules.items()}
+    return {name: {cell: rule(*cell) for cell in grid.cells()} for name, rule in rules.items()}

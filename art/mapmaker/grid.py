@@ -37,6 +37,33 @@ class Grid:
                 return around.count(WALL) >= around.count(SKY)
         return True
 
+    def sealed_cells(self, occupied=frozenset()):
+        """The back wall that ground closes in on every side, with nothing in it: the inside of a tower, a pillar or a
+        block built as a shell. `occupied` holds the cells that objects stand in."""
+        sealed, seen = set(), set()
+        for start in self.cells():
+            if start in seen or self.at(*start) in SOLID:
+                continue
+            region = self._open_region(start)
+            seen |= region
+            closed = all(0 < column < self.width - 1 and 0 < row < self.height - 1 for column, row in region)
+            if closed and not region & occupied and all(self.at(*cell) == WALL for cell in region):
+                sealed |= region
+        return sealed
+
+    def _open_region(self, start):
+        """The cells that can be reached from a cell without crossing solid ground."""
+        region, frontier = {start}, [start]
+        while frontier:
+            column, row = frontier.pop()
+            for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+                cell = (column + dx, row + dy)
+                inside = 0 <= cell[0] < self.width and 0 <= cell[1] < self.height
+                if inside and cell not in region and self.at(*cell) not in SOLID:
+                    region.add(cell)
+                    frontier.append(cell)
+        return region
+
     def find(self, mark):
         """The cells that hold a mark, from left to right."""
         found = sorted(cell for cell in self.cells() if self.at(*cell) == mark)

@@ -12,6 +12,7 @@ CORNERS = {NE: N | E, SE: S | E, SW: S | W, NW: N | W}
 
 GROUND_VARIANTS = {0: 7, N: 4, S: 3, E: 3, W: 3}
 WALL_PLAIN, WALL_FEATURES = 4, 4
+FACING_VARIANTS = 3
 FLOOR_TRIMS, CEILING_TRIMS, PROPS = 6, 4, 6
 FAR_KINDS, FAR_VARIANTS = 3, 3
 
@@ -47,6 +48,7 @@ def _keys():
     yield from (("far", kind, variant) for kind in range(FAR_KINDS) for variant in range(FAR_VARIANTS))
     yield "path", "Walkable"
     yield "path", "Blocked"
+    yield from (("facing", variant) for variant in range(FACING_VARIANTS))
 
 
 TILE_IDS = {key: index for index, key in enumerate(_keys())}

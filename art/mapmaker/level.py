@@ -1,5 +1,7 @@
 """The calls that a file in art/levels/ describes its level with. docs/levels.md is the guide."""
 
+import math
+
 from kit import Picture
 from PIL import Image
 
@@ -84,7 +86,8 @@ class Level:
     def write(self, out):
         """Writes the map and its rooms' minimap pictures."""
         self._check()
-        layers = autotile.layers(self.grid, self.decoration, self.setting.far_density)
+        sealed = self.grid.sealed_cells(self._occupied_cells())
+        layers = autotile.layers(self.grid, self.decoration, self.setting.far_density, sealed)
         out.file(f"levels/{self.name}.tmx", tmx.map_text(self.grid.width, self.grid.height, f"{self.setting.name}.tsx",
                                                          self.properties, layers, self.groups))
         self._write_icons(out)
@@ -98,6 +101,16 @@ class Level:
             for key in REFERENCES & thing.properties.keys():
                 if unknown := set(tmx.text(thing.properties[key]).replace(", ", ",").split(",")) - names:
                     raise ValueError(f"{self.name}: {key} of {thing.name} names no object: {sorted(unknown)}")
+
+    def _occupied_cells(self):
+        """The cells that objects and effects stand in, counted from the top left as the grid counts them."""
+        cells = set()
+        for thing in self.groups["Objects"] + self.groups["VisualEffects"]:
+            left, bottom, width, height = thing.box
+            cells |= {(column, self.grid.height - 1 - y)
+                      for column in range(math.floor(left), math.ceil(left + width))
+                      for y in range(math.floor(bottom), math.ceil(bottom + height))}
+        return cells
 
     def _write_icons(self, out):
         plan = Image.new("RGBA", (self.grid.width, self.grid.height))

@@ -9,6 +9,7 @@ from mapmaker.layout import CORNERS, E, N, S, STEPS, W
 SIDE = 16  # art pixels of a tile
 CORNER_RADIUS = 4.5
 FADE_STEP = 6.5  # a stone this much deeper in the ground is one shade darker
+FACING_SHADOW = 0.35  # how far a facing's shades sink below the ground's, or its lit edges rise
 _Y, _X = np.mgrid[:3 * SIDE, :3 * SIDE]
 _OWN = np.s_[SIDE:2 * SIDE, SIDE:2 * SIDE]
 
@@ -112,6 +113,16 @@ def wall(style, sky_sides=0, variant=0):
     gaps = {N: y - inset[x], S: SIDE - 1 - y - inset[x], W: x - inset[y], E: SIDE - 1 - x - inset[y]}
     gap = np.min([np.full(x.shape, SIDE)] + [gap for side, gap in gaps.items() if sky_sides & side], axis=0)
     return picture.silhouette(blend(dark, "k")).where(gap >= -1).add(picture.where(gap >= 0))
+
+
+def facing(style, variant=0):
+    """The inside of a shell of ground: the ground's own stones, sunk in shadow, so that it reads as the body of the
+    structure and never as a room."""
+    stones = style.ground_bond(variant)
+    deepest, deep, middle = style.ground[:3]
+    ramp = (blend(deepest, "k", FACING_SHADOW), deepest, blend(deep, deepest, FACING_SHADOW),
+            blend(deep, middle, FACING_SHADOW))
+    return Picture(_paint(_relief(stones), ramp)[_OWN])
 
 
 def slabs(style):

@@ -142,6 +142,9 @@ class Painter:
             return picture
         return picture.add(self.style.wall_features[variant - layout.WALL_PLAIN].centred(SIDE, SIDE).faded(0.6))
 
+    def facing(self, variant):
+        return masonry.facing(self.style, variant)
+
     def floor_trim(self, index):
         return _standing(_cycled(self.style.floor_trims, index))
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
@@ -108,7 +109,11 @@ void Label::chooseDensity(float shownDensity) {
     const Size ink = getInkRect().size;
     const float wanted =
         std::min({shownDensity, k_maxPixelSize / fontSize, k_maxTextureSide / std::max(ink.width, ink.height)});
-    const bool atRest = std::exchange(lastShownDensity, wanted) == wanted;
+    // Whether the label rests is a matter of frames: another draw in the same frame, such as a picture's, tells
+    // nothing new.
+    if (const std::uint64_t frame = clock::frameNumber(); std::exchange(lastShownFrame, frame) != frame) {
+        atRest = std::exchange(lastShownDensity, wanted) == wanted;
+    }
     if (wanted > density * k_maxStretch || density > wanted * k_maxStretch || (atRest && wanted != density)) {
         density = wanted;
         textureStale = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
     Size pictureSize;      // in pixels
     float density = 0.0f;  // the texture's pixels to a point of the label
     float lastShownDensity = 0.0f;
+    std::uint64_t lastShownFrame = 0;
+    bool atRest = false;  // shown at the same density in the last two frames that drew it
     bool textureStale = true;
 };
 

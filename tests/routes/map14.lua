@@ -1,9 +1,9 @@
 require "moves"
 
--- Up the ridge, over the chimney and down to the battlements.
+-- Up the ridge, past the trooper beyond the chimney, and down to the battlements.
 stretch(function()
     drawPistol()
-    runTo(37.5)
+    fightTo(37.5)
 end)
 
 local LEDGE = 46.5
@@ -28,4 +28,11 @@ stretch(function()
     leaveArena(84.5)
 end)
 
-stretch(function() leaveBy("exit") end)
+-- Up the watchtower by its landings, which overlap at one column, to the door at the top.
+local TOWER_COLUMN = 95.5
+
+stretch(function()
+    runTo(TOWER_COLUMN)
+    for _ = 1, 3 do jumpOnto(TOWER_COLUMN) end
+    leaveBy("exit")
+end)

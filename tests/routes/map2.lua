@@ -10,7 +10,7 @@ end)
 
 local function passUnder(mine, x)
     driveTo(find(mine).x - 5, 3)
-    waitUntil(function() return find(mine).y > 10 and find(mine).vy > 0 end)
+    waitUntil(function() return find(mine).y > 9 and find(mine).vy > 0 end)
     driveTo(x, 3)
 end
 
@@ -18,7 +18,8 @@ stretch(function()
     runTo(38.6)
     board(40.5)
     passUnder("Mine0", 62)
-    passUnder("Mine1", 88)
+    passUnder("Mine1", 78)
+    passUnder("Mine2", 88)
     tap("jump")
     runTo(102.5)
 end)

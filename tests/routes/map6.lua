@@ -1,10 +1,17 @@
 require "moves"
 
 -- He keeps what he came with: the pause menu remembers its button, so the pistol is drawn once, past the yeti.
-stretch(function() fightTo(40.5) end)
+stretch(function()
+    -- by the health, up the snow ledge and over the valley on the ice bridge, above its penguin
+    fightTo(20.3)
+    jumpOnto(22)
+    runTo(23.5)
+    doubleJumpTo(27.5)
+    runTo(40.5)
+end)
 
 stretch(function()
-    for _, hop in ipairs({{44.5, 47.7}, {49.5, 52.7}, {54.5, 57.7}, {59.5, 62.7}, {64.5, 67}}) do
+    for _, hop in ipairs({{44.5, 47.7}, {49.5, 52.7}, {54.5, 57.7}, {59.5, 62.7}, {64.5, 67.8}}) do
         runTo(hop[1])
         jumpTo(hop[2])
     end

@@ -18,6 +18,11 @@ namespace {
 constexpr const char* k_hum = "laser.mp3";
 constexpr int k_z = 3;
 constexpr float k_minBeamOpacity = 0.8f;
+constexpr float k_minStartFlare = 0.5f;  // of a full flare
+constexpr float k_maxStartFlare = 1.0f;
+constexpr float k_minEndFlare = 1.0f;
+constexpr float k_maxEndFlare = 1.5f;
+constexpr float k_fullTurn = 360.0f;  // degrees
 constexpr float k_thicknessOfFullFlare = 30.0f;
 constexpr float k_lightSizePerMetre = 0.25f;
 constexpr float k_maxLightSize = 12.0f;  // a beam into the void must not light the whole level
@@ -32,6 +37,15 @@ LaserRenderer::LaserRenderer()
     specimens::add(beamTexture, k_blendAdditive);
     specimens::add(overlayTexture, k_blendAdditive);
     specimens::add(flare->getTexture(), flare->getBlend());
+    scheduleUpdate();
+}
+
+// Chosen once a frame, so that drawing changes nothing and a picture taken between two frames leaves the run as it was.
+void LaserRenderer::update(float) {
+    if (!isVisible()) return;
+    flicker = {.beamOpacity = random::range(k_minBeamOpacity, 1.0f),
+               .start = {random::range(k_minStartFlare, k_maxStartFlare), random::range(0.0f, k_fullTurn)},
+               .end = {random::range(k_minEndFlare, k_maxEndFlare), random::range(0.0f, k_fullTurn)}};
 }
 
 void LaserRenderer::setBeam(Vec2 start, Vec2 end, float halfWidth, Color4F color) {
@@ -52,18 +66,18 @@ Quad LaserRenderer::beamQuad(Color4F color) const {
 
 void LaserRenderer::draw(Renderer& renderer, const Mat4& /*transform*/) {
     const Mat4 levelToScreen = getLevelToScreenTransform();
-    beamColor.a = random::range(k_minBeamOpacity, 1.0f);
+    beamColor.a = flicker.beamOpacity;
     renderer.addQuad({.texture = beamTexture, .blend = k_blendAdditive}, beamQuad(beamColor), levelToScreen);
     renderer.addQuad({.texture = overlayTexture, .blend = k_blendAdditive}, beamQuad({}), levelToScreen);
     if (!flaresShown) return;
-    drawFlare(renderer, levelToScreen, from, random::range(0.5f, 1.0f));
-    drawFlare(renderer, levelToScreen, to, random::range(1.0f, 1.5f));
+    drawFlare(renderer, levelToScreen, from, flicker.start);
+    drawFlare(renderer, levelToScreen, to, flicker.end);
 }
 
-void LaserRenderer::drawFlare(Renderer& renderer, const Mat4& levelToScreen, Vec2 point, float size) {
+void LaserRenderer::drawFlare(Renderer& renderer, const Mat4& levelToScreen, Vec2 point, Flare look) {
     flare->setPosition(transformPoint(levelToScreen, point));
-    flare->setScale(size * thickness / k_thicknessOfFullFlare * contentScale());
-    flare->setRotation(random::range(0.0f, 360.0f));
+    flare->setScale(look.size * thickness / k_thicknessOfFullFlare * contentScale());
+    flare->setRotation(look.rotation);
     flare->visit(renderer, k_identity);
 }
 

@@ -17,11 +17,23 @@ public:
     void setBeam(engine::Vec2 start, engine::Vec2 end, float halfWidth, engine::Color4F color);
     void showFlares(bool shown) { flaresShown = shown; }
 
+    void update(float dt) override;
     void draw(engine::Renderer& renderer, const engine::Mat4& transform) override;
 
 private:
+    struct Flare {
+        float size = 1.0f;      // of a full flare
+        float rotation = 0.0f;  // degrees
+    };
+    /// What flickers, for one frame.
+    struct Flicker {
+        float beamOpacity = 1.0f;
+        Flare start;
+        Flare end;
+    };
+
     engine::Quad beamQuad(engine::Color4F color) const;
-    void drawFlare(engine::Renderer& renderer, const engine::Mat4& levelToScreen, engine::Vec2 point, float size);
+    void drawFlare(engine::Renderer& renderer, const engine::Mat4& levelToScreen, engine::Vec2 point, Flare look);
 
     engine::Ref<engine::Texture> beamTexture;
     engine::Ref<engine::Texture> overlayTexture;
@@ -31,6 +43,7 @@ private:
     engine::Color4F beamColor;
     float thickness = 0.0f;
     bool flaresShown = true;
+    Flicker flicker;
 };
 
 /// A laser: the beam, a pulsing light at its middle and a hum. It starts switched off.

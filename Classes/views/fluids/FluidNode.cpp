@@ -62,6 +62,7 @@ void FluidNode::setVisible(bool value) {
 
 void FluidNode::integrate() {
     for (HeightField& layer : layers) layer.integrate();
+    if (isVisible() && onScreen) makeAmbientSplashes();
 }
 
 void FluidNode::makeSplash(float x, float speed, bool secondLayer) {
@@ -78,13 +79,12 @@ bool FluidNode::checkVisibility(const Rect& bounds, const Rect& view, const Mat4
 
 void FluidNode::draw(engine::Renderer& renderer, const Mat4& transform) {
     const Rect bounds = getBounds();
-    // A draw of the whole level, ahead of showing it, leaves the surface and the random numbers as they were.
+    // A draw of the whole level, ahead of showing it, says nothing of what is on screen.
     const bool seen = renderer.isCulling();
     if (seen) onScreen = checkVisibility(bounds, renderer.getView(), transform);
     if (seen && !onScreen) return;
 
     customDraw(bounds);
-    if (seen) makeAmbientSplashes();
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
         buildStrip(bounds, layer);
         renderer.addTriangles(strips[layer].paint, vertices, indices, transform);

@@ -12,7 +12,8 @@ namespace Components {
 /// Draws a fluid from its bottom up to its waves, over the finished scene.
 class FluidNode : public InLevelSpace<engine::Node>, public OpaqueCover {
 public:
-    /// One fixed step of the waves.
+    /// One fixed step of the waves, stirred while they are on screen. Drawing changes nothing, so that a picture
+    /// taken between two frames leaves the run as it was.
     void integrate();
     /// x is in level points. The second layer, where there is one, is the topmost.
     void makeSplash(float x, float speed, bool secondLayer);
@@ -40,7 +41,7 @@ protected:
 
     std::vector<Strip> strips;         // one below each layer of waves
     OwnedNode<engine::Node> dressing;  // what the fluid shows inside the level; its space is level points
-    bool onScreen = false;
+    bool onScreen = false;             // in the last frame drawn
 
 private:
     bool checkVisibility(const engine::Rect& bounds, const engine::Rect& view, const engine::Mat4& transform) const;
