@@ -1,5 +1,6 @@
-"""The stormy docks: a jetty and its crane over the fish, a warehouse roof, a borrowed tank to knock at the
-fortress's four gates, down the steps of the sunken yard before the inner one, and the keep's shaft up to the door."""
+"""The stormy docks: a jetty and its crane over the fish, a warehouse roof over its hidden store, a borrowed tank to
+knock at the fortress's four gates, down the steps of the sunken yard before the inner one, and the keep's shaft up to
+the door."""
 
 from mapmaker import CampaignLevel
 
@@ -21,12 +22,12 @@ GRID = r"""
 #                    ==============                                                  L                     L                                     L          #.........------.......#
 #                      |                            c c b c                         ##                    ##                                   ####         #......................#
 #                      |                          ###########                       ##                    ##                                   ####         #.....c................#
-#    L                 |                 L        %.........#     L                 ##                    ##                                   ####         #...------.............#
-#                    c | c                      c %.........#             c  c  c   ##                    ##                                   ####         #.............L........#
-#                      |                       ####....L....#                       WW                    ##                                    WW          WW..........c..........#
-#                c  ========                 c #..#.........#              |        WW                    ##  c c                      |        WW |  c c   WW........------.......#
-#             c     |      |    c           ###...#.........%              |        WW                    WW                           |        WW |        WW.....................#
-#  P    H        == |      |          K     #.....#.H.cccc..%   a G H  T   |     X  WW           |        WW               K   T ###  g|     X  WW |b    X  WW..K. ................#
+#    L                 |                 L        #.........#     L                 ##                    ##                                   ####         #...------.............#
+#                    c | c                      c #.........#             c  c  c   ##                    ##                                   ####         #.............L........#
+#                      |                       ####.........#                       WW                    ##                                    WW          WW..........c..........#
+#                c  ========                 c #..#....######              |        WW                    ##  c c                      |        WW |  c c   WW........------.......#
+#             c     |      |    c           ###...#...#..L..%              |        WW                    WW                           |        WW |        WW.....................#
+#  P    H        == |      |          K     #.....#...#Hcccc%   a G H  T   |     X  WW           |        WW               K   T ###  g|     X  WW |b    X  WW..K. ................#
 ###########  ====|  |      |   ===  ####################################################         |        WW        ################################################################
 ###########  |  ||  |      |   | |  #######################################################   g  | b   X  WW    H ##################################################################
 ###########  | h||  |      |  h| |  ################################################################################################################################################
@@ -68,6 +69,8 @@ GATE_LAMPS = [(75, 10), (97, 8), (135, 10), (147, 10)]  # just over the tops of 
 GATE_LAMP_REACH = 9
 KEEP_ZOOM = 0.85  # the shaft is narrower than the docks: closer in, so that running never shows past its walls
 KEEP_TOP = 28  # just over the shaft's ceiling
+STORE = (55, 7, 5, 2)  # the warehouse's store, behind the false wall at the foot of its right side
+STONE = (0.1, 0.1, 0.21, 1)  # the fortress's stones in shadow: the store reads as the warehouse's body until found
 
 
 def make(out):
@@ -83,6 +86,7 @@ def make(out):
     level.put("DestructibleBrick", "W", hp=2)  # one blast clears a way
     level.fill("OneSidedPlatform", "-")
     level.put("Bat", "v")
+    level.fill("OneShotSensor", STORE, linkedTo=level.fill("SecretPanel", STORE, color=STONE))
     level.light("L", reach=4.9)
     level.light(GATE_LAMPS, reach=GATE_LAMP_REACH, maxBrightness=1)
     level.room((0, ROOM_BOTTOM, YARD_LEFT, TOP - ROOM_BOTTOM))

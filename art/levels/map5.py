@@ -1,6 +1,8 @@
 """The cavern at the bottom of the mine: down from its mouth, over the beams or along the floor, past the mech
-to the Professor's teleporter on its dais. A cache hides inside the first pillar, and rock shelves hung under the
-roof carry coins and crystal light up to the ceiling. In the mech's arena, ledges over the gates hold the respawning
+to the Professor's teleporter on its dais. The machine gun's chest stands first on the floor, and a clockwork beetle
+paces between it and the sill of the arena's door, to try the gun on. A trail of coins leads down into the cellar
+under the mouth, to the first pillar, whose face is false rock before a hollow cache. Rock shelves hung under the roof
+carry coins and crystal light up to the ceiling. In the mech's arena, ledges over the gates hold the respawning
 health on one side and coins on the other, under shelves, and crystal lamps on posts light the fight."""
 
 from mapmaker import CampaignLevel
@@ -23,7 +25,7 @@ GRID = r"""
 #............#####...|.........|..|....#####................#####........................E.....#
 #............#####...|.........|..|.............o......o........................../#############
 #............%...%...|.........|..|.............|......|.b......................./#............#
-#............%ccH%...|p...C..a.|..|.K...[..!....|......|.......]..H...c.c.c..K.v/##............#
+#...c.c.c.c..%ccH%...|C...p..a.|..|.K..#[..!....|......|.......]..H...c.c.c..K.v/##............#
 ################################################################################################
 ################################################################################################
 """
@@ -40,6 +42,12 @@ PLAN = ("Ninja", "Something heavy hops in there. When it leaps, I must be elsewh
         "裡面有個沉重的東西在蹦跳。它一跳起來，我就得躲開。",
         "里面有个沉重的东西在蹦跳。它一跳起来，我就得躲开。")
 
+# The first pillar's cache is a hollow behind a face of false rock at the end of the cellar's floor, under a panel the
+# colour of the rock that fades as he walks in. The panel reaches half a metre into the rock round the hollow, over the
+# rim that the rock draws there.
+CACHE_FACE = (13, 2, 1, 2)
+CACHE_PANEL = (13.5, 1.5, 4, 3)
+ROCK = (0.3, 0.17, 0.21, 1)
 CRYSTAL = (0.5, 0.72, 1)
 # The arena's lamps stand low, beside the fight, where they light the mech and the floor it lands on.
 ARENA_LAMP_REACH = 9
@@ -48,6 +56,7 @@ ARENA_LAMP_BRIGHTNESS = 1
 
 def make(out):
     level = CampaignLevel(5, "caves", GRID, TITLE, levelZoom=0.7)
+    level.fill("OneShotSensor", CACHE_FACE, linkedTo=level.fill("SecretPanel", CACHE_PANEL, color=ROCK))
     level.put("SimplePatroller", "p")
     level.chest("C", "MachineGunWeapon")
     level.talk("a", PLAN)

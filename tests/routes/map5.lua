@@ -11,9 +11,8 @@ local HEAL_BELOW = 60
 local home = LEFT -- where he stands between the mech's leaps
 
 stretch(function()
-    fightTo(25)
-    openChest(26.5)
-    runTo(36.5)
+    openChest(22.5)
+    fightTo(36.5)
 end)
 
 local function healthOnTheLedge()
@@ -23,8 +22,8 @@ local function healthOnTheLedge()
     return false
 end
 
--- Up to the ledge over the gate and straight back down, while the mech stands: should it leap meanwhile, it comes
--- down where he was.
+-- Up to the ledge over the gate and straight back down, while the mech stands away from it: should it leap
+-- meanwhile, it comes down where he was.
 local function fetchHealth()
     key("shoot", false)
     runTo(LEDGE_RIM)
@@ -44,7 +43,10 @@ local function dodge(mech)
         home = blocked and away or (me().x < MIDDLE and RIGHT or LEFT)
         return runTo(home)
     end
-    if math.abs(mech.vy) < 0.1 and me().life < HEAL_BELOW and healthOnTheLedge() then return fetchHealth() end
+    local clearOfTheLedge = math.abs(mech.x - LEDGE_RIM) > TOO_CLOSE
+    if math.abs(mech.vy) < 0.1 and clearOfTheLedge and me().life < HEAL_BELOW and healthOnTheLedge() then
+        return fetchHealth()
+    end
     local inTheWay = (mech.x - me().x) * (mech.x - home) < 0 or math.abs(home - mech.x) < TOO_CLOSE
     if me().onFloor and math.abs(home - me().x) > 1 and not inTheWay then return runTo(home) end
     local shot = find("SinusoidalBullet")
