@@ -1,5 +1,30 @@
 require "moves"
 
+local HAMMER_RISING = 5.6  -- radians: its head low on the far side, on its way up
+local FIRST_STEP = 126
+local STEP_EDGE = 124   -- the first step's face, over the guard's floor
+local STEP_TOP = 16     -- metres up
+local GUARD_FLOOR = 117 -- on his floor, clear of the stone behind it
+local LANDING = 17.5    -- metres up: the hatch's landing, over the steps
+
+-- Fires at the guard until he falls, keeping to his floor: his wounds throw him back, up onto the first step too.
+local function shootGuard(name)
+    repeatUntil(function() return not find(name) or find(name).y > LANDING end, function()
+        local guard = find(name)
+        if not me().onFloor then return end
+        local guardAbove = guard.x > STEP_EDGE and guard.y > STEP_TOP
+        local meAbove = me().y > STEP_TOP
+        if guardAbove ~= meAbove or not meAbove and me().x < GUARD_FLOOR - 1 then
+            key("shoot", false)
+            if guardAbove then jumpTo(FIRST_STEP) else runTo(GUARD_FLOOR) end
+            return
+        end
+        face(guard.x)
+        key("shoot", true)
+    end)
+    key("shoot", false)
+end
+
 stretch(function()
     -- The presses stand on stones in the brass. He waits back from its burning edge, and leaps with a run-up that
     -- keeps him off the loft's wall, onto the first stone and on to the one between the presses.
@@ -41,11 +66,16 @@ stretch(function()
     runTo(96.5)
 end)
 
+-- Over the patroller, down to the shield guard at the foot of the steps, and up them once he is shot.
 stretch(function()
     runTo(104)
     doubleJumpTo(111)
-    runTo(114)
-    doubleJumpTo(121)
-    runTo(125)
+    runTo(GUARD_FLOOR)
+    shootGuard("ShieldSoldier0")
+    jumpTo(FIRST_STEP)
+    runTo(128.5)
+    -- Up onto the hatch's landing as the hammer over it swings up and away from the door.
+    waitUntil(function() return math.abs(find("Hammer0").angle - HAMMER_RISING) < 0.2 end)
+    doubleJumpTo(135)
     leaveBy("exit")
 end)
