@@ -82,7 +82,7 @@ def make(out):
     level.talk("d", WALL_JUMP)
     level.talk("e", DOOR)
     level.put("Trampoline", "J")
-    level.fill("OneShotSensor", (66, 4, 1, 2), linkedTo=level.fill("SecretPanel", (61, 4, 6, 2)))
+    level.secret((66, 4, 1, 2), (61, 4, 6, 2))
     for profile, mark in (("Tree", "T"), ("Flowers", "f"), ("Fern", "n"), ("Plant", "p"), ("Bird", "i")):
         level.put(profile, mark)
     # Painted boards show the double jump before a block too high for one jump, and the wall jump at the foot of the cliff.

@@ -70,7 +70,7 @@ def make(out):
     level.fill("Bridge", "w")
     level.fill("Ladder", "l")
     # The cave in the cliff by the ladder looks like rock until he walks into its false wall.
-    level.fill("OneShotSensor", (60, 4, 1, 2), linkedTo=level.fill("SecretPanel", (60, 3, 5, 4), color=ROCK))
+    level.secret((60, 4, 1, 2), (60, 3, 5, 4), color=ROCK)
     level.fill("Rope", "r")
 
     level.talk("d", PLATE)

@@ -73,7 +73,7 @@ def make(out):
     # walks in, and shows him what the gantry's way through pays: coins, and health at the far end.
     level.put("Coin", [(x, 14) for x in range(59, 63)])
     level.put("HPItem", (63, 14))
-    level.fill("OneShotSensor", (58, 14, 1, 2), linkedTo=level.fill("SecretPanel", STORE, color=BRICK))
+    level.secret((58, 14, 1, 2), STORE, color=BRICK)
     level.put("SimplePatroller", "b")
     level.fill("Ladder", "L")
     # The cellar's guard walks in the dark, where he sees nobody: he is passed, not fought.

@@ -58,7 +58,7 @@ def make(out):
     # The vault over the foundry floor is hollow behind two columns of false wall, and its panel, the colour of the
     # brick around it, fades as he walks in. Its health lies at the far end, which is the farthest from the countdown:
     # the way back out, down past the spikes and up to the trigger outlasts its message.
-    level.fill("OneShotSensor", (80, 10, 1, 2), linkedTo=level.fill("SecretPanel", VAULT, color=BRICK))
+    level.secret((80, 10, 1, 2), VAULT, color=BRICK)
     level.put("Coin", [(x, 10) for x in range(81, 86, 2)])
     level.put("HPItem", (86, 10), hp=VAULT_HEALTH)
     level.write(out)

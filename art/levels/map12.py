@@ -86,7 +86,7 @@ def make(out):
     level.put("DestructibleBrick", "W", hp=2)  # one blast clears a way
     level.fill("OneSidedPlatform", "-")
     level.put("Bat", "v")
-    level.fill("OneShotSensor", STORE, linkedTo=level.fill("SecretPanel", STORE, color=STONE))
+    level.secret(STORE, STORE, color=STONE)
     level.light("L", reach=4.9)
     level.light(GATE_LAMPS, reach=GATE_LAMP_REACH, maxBrightness=1)
     level.room((0, ROOM_BOTTOM, YARD_LEFT, TOP - ROOM_BOTTOM))

@@ -114,7 +114,7 @@ def make(out):
     # The quay wall is a hollow store that looks solid until he drops in through the false floor at the ledge's edge,
     # where a coin sits. Its panel reaches over the rims of the stone round it, so that it reads as one block with the
     # quay beneath.
-    level.fill("OneShotSensor", (16, 5, 2, 3), linkedTo=level.fill("SecretPanel", (15.5, 2.75, 13, 5.5), color=STONE))
+    level.secret((16, 5, 2, 3), (15.5, 2.75, 13, 5.5), color=STONE)
     level.put("Coin", [(x, 3) for x in range(19, 27, 2)] + [(20, 4), (24, 4)])
     # A gull keeps watch on the corner turret of the roof, where a spare burst of the pack reaches a coin.
     level.put("Bird", "i")

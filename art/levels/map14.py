@@ -47,7 +47,7 @@ def make(out):
     level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
     level.cinematic("v", "helicopter")
     # The far end of the attic under the ridge, with health and coins, stays dark until he walks in to it.
-    level.fill("OneShotSensor", (19, 2, 1, 3), linkedTo=level.fill("SecretPanel", (14, 2, 5, 3)))
+    level.secret((19, 2, 1, 3), (14, 2, 5, 3))
     level.fill("OneSidedPlatform", "-")
     level.light("L", reach=4.9)
     level.write(out)

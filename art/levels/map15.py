@@ -80,7 +80,7 @@ def make(out):
     # Gulls on the scaffolds in the upper air scatter as a saucer passes.
     level.put("Bird", "i")
     # The coins in the cellar under the start lie in the shadow of its floor until he drops in through the false wall.
-    level.fill("OneShotSensor", (1, 8, 3, 1), linkedTo=level.fill("SecretPanel", (4, 4, 10, 1), color=FLOOR_SHADOW))
+    level.secret((1, 8, 3, 1), (4, 4, 10, 1), color=FLOOR_SHADOW)
     level.light("L", reach=4.9)
     # The room ends on the moat's bed, two rows under the vaults' floors.
     level.room((0, ROOM_BOTTOM, 150, 30 - ROOM_BOTTOM))

@@ -83,7 +83,7 @@ def make(out):
     # The store over the loft stays dark until he steps through its false wall.
     level.chest((38, 10), "Shield")
     level.put("Coin", [(37, 10), (39, 10)])
-    level.fill("OneShotSensor", (35, 10, 1, 2), linkedTo=level.fill("SecretPanel", (36, 10, 5, 3)))
+    level.secret((35, 10, 1, 2), (36, 10, 5, 3))
 
     level.put("ShieldSoldier", "g")
     level.put("TripleCannon", "t", angle=180)

@@ -61,7 +61,7 @@ def hull(level):
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
     # The strongbox stays dark until he steps through its false wall; coins on the girder beside it lead him there.
     level.chest("C", "Shield")
-    level.fill("OneShotSensor", (42, 11, 1, 2), linkedTo=level.fill("SecretPanel", (43, 11, 6, 3)))
+    level.secret((42, 11, 1, 2), (43, 11, 6, 3))
     level.room((0, 0, 28, 20))
     level.room((28, 0, 34, 20))
 

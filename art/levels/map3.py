@@ -68,8 +68,7 @@ def hide_the_hollows(level):
     """Each hollow looks like an empty niche until he steps through the rock of its mouth; then its coins show."""
     for hollow in HOLLOWS:
         left, bottom, _, height = hollow
-        panel = level.fill("SecretPanel", hollow, color=BACK_WALL)
-        level.fill("OneShotSensor", (left, bottom, 1, height), linkedTo=panel)
+        level.secret((left, bottom, 1, height), hollow, color=BACK_WALL)
 
 
 def light_the_lamps(level):

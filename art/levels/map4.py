@@ -72,7 +72,7 @@ def make(out):
     level.fill("Lava", "R", name="flood", serializable=False)
     level.put("Trigger", "!", size=(1, 27), script="flood")
     for face, panel in HOLLOWS:
-        level.fill("OneShotSensor", face, linkedTo=level.fill("SecretPanel", panel, color=ROCK))
+        level.secret(face, panel, color=ROCK)
     level.fill("OneSidedPlatform", "-")
     level.fill("CrumblingPlatform", "u")
     level.light("L", reach=8, maxBrightness=0.6)

@@ -56,7 +56,7 @@ ARENA_LAMP_BRIGHTNESS = 1
 
 def make(out):
     level = CampaignLevel(5, "caves", GRID, TITLE, levelZoom=0.7)
-    level.fill("OneShotSensor", CACHE_FACE, linkedTo=level.fill("SecretPanel", CACHE_PANEL, color=ROCK))
+    level.secret(CACHE_FACE, CACHE_PANEL, color=ROCK)
     level.put("SimplePatroller", "p")
     level.chest("C", "MachineGunWeapon")
     level.talk("a", PLAN)

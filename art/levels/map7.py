@@ -94,7 +94,7 @@ def make(out):
     level.put("TripleCannon", "t")
     level.put("Tinycopter", "y")
     level.put("Tree", "e")
-    level.fill("OneShotSensor", HOARD_FACE, linkedTo=level.fill("SecretPanel", HOARD, color=ROCK))
+    level.secret(HOARD_FACE, HOARD, color=ROCK)
     level.light("L")
     level.fill("Ladder", "l")
     for number, area in enumerate(ROOMS):

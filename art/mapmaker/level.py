@@ -40,6 +40,10 @@ class Level:
         """One object over each connected patch of a mark, or over (left, bottom, width, height)."""
         return [self._add("Objects", profile, box, properties) for box in self._boxes(area)]
 
+    def secret(self, sensor, panel, **properties):
+        """A panel over a secret, faded once the player walks into the sensor; both are (left, bottom, width, height)."""
+        return self.fill("OneShotSensor", sensor, linkedTo=self.fill("SecretPanel", panel, **properties))
+
     def waypoints(self, *places, **properties):
         """Waypoints in order, for an object's `waypoints`. A string may hold several marks: "123"."""
         each = [one for place in places for one in (place if isinstance(place, str) else [place])]
