@@ -44,22 +44,22 @@ class Grid:
         for start in self.cells():
             if start in seen or self.at(*start) in SOLID:
                 continue
-            region = self._open_region(start)
+            region = self._region(start, lambda *cell: self.at(*cell) not in SOLID)
             seen |= region
             closed = all(0 < column < self.width - 1 and 0 < row < self.height - 1 for column, row in region)
             if closed and not region & occupied and all(self.at(*cell) == WALL for cell in region):
                 sealed |= region
         return sealed
 
-    def _open_region(self, start):
-        """The cells that can be reached from a cell without crossing solid ground."""
+    def _region(self, start, belongs):
+        """The cells that belong and can be reached from a cell, a step up, down or sideways at a time."""
         region, frontier = {start}, [start]
         while frontier:
             column, row = frontier.pop()
             for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
                 cell = (column + dx, row + dy)
                 inside = 0 <= cell[0] < self.width and 0 <= cell[1] < self.height
-                if inside and cell not in region and self.at(*cell) not in SOLID:
+                if inside and cell not in region and belongs(*cell):
                     region.add(cell)
                     frontier.append(cell)
         return region
@@ -76,14 +76,12 @@ class Grid:
 
     def patches(self, mark):
         """Each connected patch of a mark, from left to right."""
-        left = self.find(mark)
-        while left:
-            patch = [left.pop(0)]
-            for column, row in patch:
-                touching = [cell for cell in left if abs(cell[0] - column) + abs(cell[1] - row) == 1]
-                patch += touching
-                left = [cell for cell in left if cell not in touching]
-            yield patch
+        seen = set()
+        for start in self.find(mark):
+            if start not in seen:
+                patch = self._region(start, lambda *cell: self.at(*cell) == mark)
+                seen |= patch
+                yield sorted(patch)
 
     def box(self, cells):
         """(left, bottom, width, height) in metres around some cells."""
