@@ -86,8 +86,8 @@ def make(out):
     for profile, mark in (("Tree", "T"), ("Flowers", "f"), ("Fern", "n"), ("Plant", "p"), ("Bird", "i")):
         level.put(profile, mark)
     # Painted boards show the double jump before a block too high for one jump, and the wall jump at the foot of the cliff.
-    level.put("JumpTwiceSign", "q", size=(1, 2))
-    level.put("WallJumpSign", "v", size=(1, 2))
+    level.put("JumpTwiceSign", "q", size=(1, 3))
+    level.put("WallJumpSign", "v", size=(1, 3))
     level.light("L")
     # Each room's floor lies two metres under its lowest path: less ground in the picture, and the coins over the first
     # platform clear the opening conversation's box.

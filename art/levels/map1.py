@@ -25,7 +25,7 @@ GRID = r"""
 #                      |.....|     |.....|                               |  r  |      |...........#...u...#             #.#.............|                  #
 #                      |.....|     |.....|                               |  r  |      |..............===...   ===       #.#.............|                  #
 #                      |.....|     |.....|                               |c   c|      |....................             #.#.............|                  #
-#                      |.....|     |.....|                    T n b      |     |  d   |.H.....o...D.K.....F          G  #.#.............|                  #
+#                      |.....|     |.....|                    T n b      |     |  d   |.H..q..o...D.K.....F          G  #.#.............|                  #
 #                      |.....|     |.....|                l##############..==..##################s#########################.............e                  #
 #                      |.....|  c  |.....|                l##############^^^^^^############################################.............| cccc     e       #
 #                      |.....|c   c|.....| c c c          l################################################################.............| ====             #
@@ -48,16 +48,9 @@ PISTOL = ("A pistol that never runs dry. X fires.", "Un pistolet inépuisable. X
           "Una pistola inesauribile. X per sparare.", "Eine Pistole, die nie leer wird. X feuert.",
           "Una pistola inagotable. X para disparar.", "Пистолет с вечным запасом. Огонь: X.", "탄이 떨어지지 않는 권총. X로 발사.",
           "弾の尽きない拳銃だ。Xで撃つ。", "永不缺彈的手槍。按 X 射擊。", "永不缺弹的手枪。按 X 射击。")
-PLATE = ("Ninja", "The plate opens the gate. C lifts the crate, X throws it.",
-         "La dalle ouvre la porte. C soulève la caisse, X la lance.",
-         "La piastra apre il cancello. C solleva la cassa, X la lancia.",
-         "Die Platte öffnet das Tor. C hebt die Kiste, X wirft sie.",
-         "La placa abre la puerta. C levanta la caja, X la lanza.",
-         "Плита открывает ворота. C поднять ящик, X бросить.",
-         "발판이 문을 연다. C로 상자를 들고 X로 던진다.",
-         "板を踏めば門が開く。Cで木箱を持ち、Xで投げる。",
-         "踏板能打開門：按 C 舉起木箱，按 X 丟出。",
-         "踏板能打开门：按 C 举起木箱，按 X 扔出。")
+PLATE = ("Ninja", "C lifts the crate, X throws it.", "C soulève la caisse, X la lance.", "C solleva la cassa, X la lancia.",
+         "C hebt die Kiste, X wirft sie.", "C levanta la caja, X la lanza.", "C — поднять ящик, X — бросить.",
+         "C로 상자를 들고 X로 던진다.", "Cで木箱を持ち、Xで投げる。", "按 C 舉起木箱，按 X 丟出。", "按 C 举起木箱，按 X 扔出。")
 
 
 def make(out):
@@ -82,6 +75,8 @@ def make(out):
 
     for profile, mark in (("Tree", "T"), ("Flowers", "f"), ("Fern", "n"), ("Bird", "i")):
         level.put(profile, mark)
+    # A painted board by the crate shows where it goes: onto the plate in the pit, which lifts the gate.
+    level.put("PlateSign", "q", size=(1, 3))
     level.light("L")
     # Each room's floor lies two metres under the path, so that the ground fills no more of the picture than that.
     # The first room stops at the back of the cave, so that little of the ladder cliff fills the picture.

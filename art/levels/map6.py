@@ -58,6 +58,9 @@ CAVE_END = 105
 # From the checkpoint at its rim the chasm is seen whole and from farther off, so that the high blocks and the low ones,
 # and the spikes under both, are in sight together.
 CHASM_START, CHASM_ZOOM, CHASM_HEIGHT = 117, 0.65, 14
+# Painted boards show what the first fan and the blocks over the chasm do: one on the step by the fan's foot, one where
+# the pass drops to the chasm's rim.
+BOARDS = (("UpdraughtSign", (72, 4)), ("BounceSign", (116, 13)))
 
 
 def make(out):
@@ -72,6 +75,8 @@ def make(out):
     level.put("ReboundBlock", "r")
     level.put("Tree", "T")
     level.put("Bird", "i")
+    for profile, place in BOARDS:
+        level.put(profile, place, size=(1, 3))
     level.light("L")
     # The foot of the climb, with the cliff's false face in view; the upper pass down to its floor, and the chasm; the
     # ice cave under them.

@@ -64,16 +64,13 @@ ROCK = (0.13, 0.15, 0.31, 1)  # a secret panel the colour of the mountain's rock
 HOARD_FACE, HOARD = (8, 30, 1, 2), (1.5, 29.5, 7, 4)
 TITLE = ("The Long Descent", "La grande descente", "La lunga discesa", "Die lange Abfahrt", "El largo descenso",
          "Долгий спуск", "긴 내리막", "長い下り坂", "漫長下坡", "漫长下坡")
-BUGGY = ("Tinkerer", "Your buggy! Arrows drive and aim, X fires. Hit the copters from afar.",
-         "Ton buggy ! Flèches : rouler et viser. X : tirer. Les hélicos, de loin.",
-         "Il tuo buggy! Frecce: guida e mira. X: spara. Gli elicotteri, da lontano.",
-         "Dein Buggy! Pfeile: fahren und zielen. X: feuern. Kopter aus der Ferne.",
-         "¡Tu buggy! Las flechas conducen y apuntan, X dispara. Cópteros: de lejos.",
-         "Твой багги! Стрелки: руль и прицел. X: огонь. Вертолётики — издали.",
-         "네 버기야! 방향키로 운전과 조준, X로 발사. 헬기는 멀리서 쏴.",
-         "あなたのバギーよ！矢印で運転と照準、Xで発射。ヘリは遠くから。",
-         "你的越野車！方向鍵駕駛和瞄準，X 射擊。直升機要遠遠打。",
-         "你的越野车！方向键驾驶和瞄准，X 射击。直升机要远远打。")
+BUGGY = ("Tinkerer", "Your buggy! Arrows drive and aim, X fires.", "Ton buggy ! Flèches : rouler et viser. X : tirer.",
+         "Il tuo buggy! Frecce: guida e mira. X: spara.", "Dein Buggy! Pfeile: fahren und zielen. X: feuern.",
+         "¡Tu buggy! Las flechas conducen y apuntan, X dispara.", "Твой багги! Стрелки: руль и прицел. X: огонь.",
+         "네 버기야! 방향키로 운전과 조준, X로 발사.", "あなたのバギーよ！矢印で運転と照準、Xで発射。",
+         "你的越野車！方向鍵駕駛和瞄準，X 射擊。", "你的越野车！方向键驾驶和瞄准，X 射击。")
+# A painted board between the tinkerer and the buggy shows what its gun is for: copters, shot down while still far off.
+BUGGY_SIGN = (17, 30)
 
 
 # The camera's floor follows the road down: each stretch of road is a room whose bottom lies a few metres under it.
@@ -94,6 +91,7 @@ def make(out):
     level.put("TripleCannon", "t")
     level.put("Tinycopter", "y")
     level.put("Tree", "e")
+    level.put("BuggySign", BUGGY_SIGN, size=(1, 3))
     level.secret(HOARD_FACE, HOARD, color=ROCK)
     level.light("L")
     level.fill("Ladder", "l")
