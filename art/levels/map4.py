@@ -57,7 +57,7 @@ ROCK = (0.2, 0.14, 0.2, 1)  # a secret panel the colour of the mine's rock under
 # platforms beside it by a jump for the coin at its face, and one beside the shaft, for a player who dares to stop while
 # the lava climbs. A panel reaches half a metre into the rock round its hollow, over the rim that the rock draws there.
 HOLLOWS = (((34, 20, 1, 2), (34.5, 19.5, 4, 3)), ((101, 20, 1, 2), (101.5, 19.5, 8, 3)))
-FLOOD_SIGN = (91, 5)  # between the last checkpoint and the shaft
+FLOOD_SIGN = (85, 5)  # before the last checkpoint, where the shaft comes into view
 
 
 def make(out):
@@ -74,7 +74,7 @@ def make(out):
     level.put("Trigger", "!", size=(1, 27), script="flood")
     for face, panel in HOLLOWS:
         level.secret(face, panel, color=ROCK)
-    # A painted board at the foot of the shaft shows what the trigger in it starts: lava that climbs after him.
+    # A painted board before the shaft shows what the trigger in it starts: lava that climbs after him.
     level.put("FloodSign", FLOOD_SIGN, size=(1, 3))
     level.fill("OneSidedPlatform", "-")
     level.fill("CrumblingPlatform", "u")

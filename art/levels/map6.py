@@ -60,7 +60,7 @@ CAVE_END = 105
 CHASM_START, CHASM_ZOOM, CHASM_HEIGHT = 117, 0.65, 14
 # Painted boards show what the first fan and the blocks over the chasm do: one on the step by the fan's foot, one where
 # the pass drops to the chasm's rim.
-BOARDS = (("UpdraughtSign", (72, 4)), ("BounceSign", (116, 13)))
+BOARDS = (("UpdraughtSign", (72, 4)), ("BounceSign", (115, 13)))
 
 
 def make(out):

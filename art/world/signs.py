@@ -1,5 +1,6 @@
-"""Painted roadside boards that show a move in a picture: a wooden board on a bamboo stake, swaying like the grass.
-The ninja on a board is the ninja himself, in the poses that the move shows; the path he takes is a red arrow."""
+"""Painted roadside boards that show in a picture what the player meets next: a wooden board on a bamboo stake,
+swaying like the grass. What a board shows is drawn as the game draws it (the ninja in his own poses, the crate, the
+fan, the buggy); the way he goes is a red trail of dashes, and the way to press a solid red arrow."""
 from kit import *
 from enemies.machines import COPTER, ROTOR
 from player.ninja import CLING, RISE, STAND, TUCK, pose
@@ -62,6 +63,7 @@ GUSTS = ((2, 12), (6, 19), (10, 13), (15, 22), (19, 17), (23, 11), (26, 21), (28
 BUGGY_AIM = 20  # degrees above the road
 BULLET = grid("lyO").outlined()
 DASH, DASH_GAP = 2, 3  # a path is a trail of square dashes, this wide and this far apart
+CURVE_STEPS = 200  # points along a path, from which its dashes are picked
 # The puff of air under a jump in mid-air.
 PUFF = grid("""
     ..ww.ww..
@@ -84,9 +86,10 @@ def rock(width, height, moss=True):
 def path(start, bend, end, head=None, head_at=(0, 0)):
     """The way that he goes, from `start` round `bend` to `end`, as a curve of dashes, ending in
     an arrowhead if it ends nowhere else."""
-    (x0, y0), (x1, y1), (x2, y2) = start, bend, end
-    curve = [((1 - t) ** 2 * x0 + 2 * t * (1 - t) * x1 + t * t * x2, (1 - t) ** 2 * y0 + 2 * t * (1 - t) * y1 + t * t * y2)
-             for t in (step / 200 for step in range(201))]
+    def at(t):  # on the quadratic curve, from 0 to 1
+        return tuple((1 - t) ** 2 * a + 2 * t * (1 - t) * b + t * t * c for a, b, c in zip(start, bend, end))
+
+    curve = [at(step / CURVE_STEPS) for step in range(CURVE_STEPS + 1)]
     dashes, travelled, last = [curve[0]], 0.0, curve[0]
     for point in curve[1:]:
         travelled += ((point[0] - last[0]) ** 2 + (point[1] - last[1]) ** 2) ** 0.5
@@ -135,7 +138,7 @@ def wall_jump():
 
 
 def plate_opens_gate():
-    """A crate pushed into a pit comes to rest on the plate at its bottom, and the gate beside the pit rises."""
+    """A crate dropped into a pit comes to rest on the plate at its bottom, and the gate beside the pit rises."""
     width, height = FACE
     floor, pit_left, pit_width, pit_floor = 22, 15, 18, height - 3
     gate_left = pit_left + pit_width
@@ -150,7 +153,8 @@ def plate_opens_gate():
         (crate, 2, floor - crate.height),
         path((9, floor - 12), (17, floor - 18), (20, floor - 7), HEAD_DOWN, (18, floor - 6)),
         (shutter(24).cropped(0, 12, 16, 12), gate_left - 1, 0),
-        path((gate_left + 6, floor - 2), (gate_left + 6, floor - 5), (gate_left + 6, floor - 6), HEAD_UP, (gate_left + 4, floor - 9)),
+        path((gate_left + 6, floor - 2), (gate_left + 6, floor - 4), (gate_left + 6, floor - 6),
+             HEAD_UP, (gate_left + 4, floor - 9)),
     )
 
 
@@ -214,7 +218,7 @@ def buggy_fires():
     floor = height - 2
     gun = GUN.cropped(13, 0, 19, 6).padded(6).rotated(-BUGGY_AIM).trimmed()  # its mount and barrel
     copter = compose(14, 12, (ROTOR[0], 0, 0), (COPTER, 2, 1)).outlined()
-    bullets = [(BULLET, 25 + 3 * step, 5 - step * 2) for step in range(2)]
+    bullets = [(BULLET, 25 + 3 * step, 5 - step * 2) for step in range(2)]  # from the muzzle to the copter
     return compose(
         width, height,
         (rock(width, 2), 0, floor),
@@ -240,11 +244,11 @@ def board(picture):
                    (face, (frame_width - face.width) // 2, stake_top - face.height + 1))
 
 
+BOARDS = (("JumpTwiceSign", double_jump), ("WallJumpSign", wall_jump), ("PlateSign", plate_opens_gate),
+          ("FloodSign", flood), ("UpdraughtSign", updraught), ("BounceSign", bounce), ("BuggySign", buggy_fires))
+
+
 def make(out):
-    for name, picture in (("JumpTwiceSign", double_jump()), ("WallJumpSign", wall_jump()),
-                          ("PlateSign", plate_opens_gate()),
-                          ("FloodSign", flood()),
-                          ("UpdraughtSign", updraught()), ("BounceSign", bounce()),
-                          ("BuggySign", buggy_fires())):
-        sprite = out.frame(name[0].lower() + name[1:] + ".png", board(picture))
+    for name, drawing in BOARDS:
+        sprite = out.frame(name[0].lower() + name[1:] + ".png", board(drawing()))
         out.profile(name, {"type": "Plant", "radius": 0.3}, sprite=sprite)
