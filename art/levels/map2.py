@@ -25,7 +25,7 @@ GRID = r"""
 #                c c                 |                  m     i ccc i     M        N                     c |   |   |   .....#..g........        L    #
 #                    c         ==    |                        =======                                   == |   |   |   .................             #
 #          O   c               |     |        c c c c   1     c|c c|c c   4     c c6c c                  | |   |   |   .................             #
-#    P t n  H     ==     t    K|n a  |  b                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
+#    P t n  H     ==     t    K|n    | ab                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
 ###############        ################                        |   |                       ###########################################################
 ###############  s   s ################                        |   |                       ###########################################################
 #######################################             h       h  |   |                       ###########################################################
@@ -94,6 +94,7 @@ def make(out):
     level.effect("WaterReflection", (39, 3, 52, 4))
     level.put("OxygenHelmet", "O", name="Oxygen helmet", serializable=True)
     level.talk((8, 7), SWIM)
+    # Said on the river's own bank, with the boat and the first mine in view.
     level.talk("a", BOAT)
     level.put("Boat", "b", serializable=False)
     level.put("Fish", "h")
