@@ -121,8 +121,9 @@ def make(out):
     for area in ((2, 8, 12, 4), (24, 8, 14, 4), (92, 8, 24, 4), (136, 8, 12, 4)):
         level.effect("Fireflies", area)
     level.light("L")
-    # Each room ends two rows or less under its floor, so the ground under it is a strip, not a third; the lock-up's
-    # room ends a row and a half under its floor and one short of the map's edge.
+    # Each room ends two rows or less under its floor, so the ground under it is a strip, not a third: the first
+    # pool is shallow, its bed on the first room's edge, and the lock-up's room ends a row and a half under its floor
+    # and one short of the map's edge.
     level.room((0, 5, 37, 25))
     level.room((37, 2, 57, 28), zoom=FAR_SIDE_ZOOM)
     level.room((94, 5.5, 55, 24.5), zoom=FAR_SIDE_ZOOM)
