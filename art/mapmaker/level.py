@@ -18,6 +18,13 @@ REFERENCES = {"linkedTo", "attachedTo", "waypoints"}
 ICON_FLOOR, ICON_SPACE = (232, 224, 200, 255), (70, 96, 140, 255)
 
 
+def _is_centred_in(thing, box):
+    """Whether the middle of a thing lies in a box (left, bottom, width, height)."""
+    left, bottom, width, height = box
+    x, y = thing.box[0] + thing.box[2] / 2, thing.box[1] + thing.box[3] / 2
+    return left <= x < left + width and bottom <= y < bottom + height
+
+
 class Level:
     """A place is a mark of the grid, or (x, y): a cell counted from the bottom left."""
 
@@ -116,7 +123,8 @@ class Level:
 
     def _hide_secrets(self, out, layers, sealed):
         """A panel of one tile over each cell whose picture would differ if the secret were solid ground, all linked
-        to the secret's sensors, which fade them."""
+        to the secret's sensors, which fade them. A lamp in the chamber comes on as it is found: lit from behind, the
+        panels would show where the chamber is."""
         names = (f"SecretPanel{number}" for number in itertools.count())
         for sensors, box in self._secrets:
             faces = autotile.false_ground(self.grid, self._cells_under(box), layers, sealed)
@@ -125,8 +133,11 @@ class Level:
             panels = [self._add("Objects", tilesets.panel(out, self.setting.name, face),
                                 (column, self.grid.height - 1 - row, 1, 1), {"name": next(names)})
                       for (column, row), face in sorted(faces.items())]
+            lamps = [lamp for lamp in self.groups["Lights"] if _is_centred_in(lamp, box)]
+            for lamp in lamps:
+                lamp.properties |= {"activated": False, "serializable": True}
             for sensor in sensors:
-                sensor.properties["linkedTo"] = panels
+                sensor.properties["linkedTo"] = panels + lamps
 
     def _cells_under(self, box):
         """The cells that a box (left, bottom, width, height) reaches into, counted from the top left as the grid
