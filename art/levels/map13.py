@@ -17,7 +17,7 @@ GRID = r"""
 #                   ###   c                       c            #
 #                   ###                       r                #
 #                   ###                                        #
-#                   ###           H           3       t    E   #
+#                   ###               H       3       t    E   #
 #                   ####....####################################
 #                   #..........................................#
 #                   #..........................................#
@@ -77,6 +77,9 @@ GRID = r"""
 ################################################################
 """
 MOONLIGHT = (0.55, 0.65, 1.0)
+QUAY_TOP = 27  # the top of the quay's room
+TOWER_LEFT = 19.5  # half a metre inside the tower's room, so that all of him stays in the picture
+THICKNESS = 2  # of the unseen wall and ceiling, in metres
 STONE = (0.13, 0.12, 0.24, 1)  # a secret panel the colour of the quay wall's masonry
 TITLE = ("The Towers", "Les tours", "Le torri", "Die Türme", "Las torres", "Башни", "탑", "高楼", "高塔", "高塔")
 JET_PACK = ("Tinkerer", "My jet pack! Hold jump to fly. It lasts three seconds: land and rest.",
@@ -127,4 +130,13 @@ def make(out):
     level.room((0, 1, 22, 26))
     # Inside, the windows look out over the moonlit sea, without the quay's dark front.
     level.room((19, 3, 45, 67), backgroundImageFront="bkg4Back.png")
+    close_the_sky(level)
     level.write(out)
+
+
+def close_the_sky(level):
+    """A pack can carry him out of both rooms, over the quay or off the roof, where he would fall out of sight to his
+    death: the air that no room shows is closed by an unseen wall over the quay and a ceiling over the tower."""
+    top, right = level.grid.height, level.grid.width
+    level.collision((0, QUAY_TOP), (TOWER_LEFT, QUAY_TOP), (TOWER_LEFT, top + THICKNESS), (0, top + THICKNESS))
+    level.collision((TOWER_LEFT, top), (right, top), (right, top + THICKNESS), (TOWER_LEFT, top + THICKNESS))

@@ -25,6 +25,7 @@ GRID = r"""
 ####################################################################################################
 ####################################################################################################
 """
+CLEARING = "clouds"  # the sky once the storm has passed over: no lightning washes out the rockets
 TITLE = ("The Roof", "Le toit", "Il tetto", "Das Dach", "El tejado", "Крыша", "지붕", "屋上", "屋頂", "屋顶")
 PLAN = ("Ninja", "Jet pack spent. Hit the launchers, then the hatch, then the pilot.",
         "Réacteur vide. Vise les lanceurs, puis la trappe, puis le pilote.",
@@ -44,7 +45,10 @@ def make(out):
     level.talk("a", PLAN)
     # He paces between the chimney and the ridge's end; the girders over him are the way past without a fight.
     level.put("ShieldSoldier", "g", flipped=1)
-    level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
+    _, arena, tower = level.arena("HelicopterBoss", "b", hp=100, waypoints=level.waypoints("123", pauseDuration=1))
+    # The storm breaks over the ridge and has passed by the time the helicopter rises.
+    for room in (arena, tower):
+        room.properties["weather"] = CLEARING
     level.cinematic("v", "helicopter")
     # The far end of the attic under the ridge, with health and coins, stays dark until he walks in to it.
     level.secret((19, 2, 1, 3), (14, 2, 5, 3))

@@ -37,6 +37,7 @@ GRID = r"""
 """
 SHRINE = {"backgroundImageBack": "bkg0Back.png", "backgroundImageFront": "bkg0Front.png", "color": (0.75, 0.75, 0.8),
           "music": "menuTheme.mp3", "weather": "storm"}
+EYE = "clouds"  # the still air at the storm's heart, where no lightning hides the Professor's shots
 TITLE = ("The Eye of the Storm", "L'œil de la tempête", "L'occhio della tempesta",
          "Das Auge des Sturms", "El ojo de la tormenta", "Око бури", "폭풍의 눈", "嵐の目", "風暴之眼", "风暴之眼")
 
@@ -87,7 +88,8 @@ def duel(level):
         level.put("Waypoint", mark, name=f"perch{number}")
     level.put("TripleCannon", "t", serializable=False)
     level.put("Respawner", "R", objectTypeToCreate="HPItem", delay=15)
-    level.room((115, 10, 26, 20), weather="storm")
+    # The duel is fought in the eye of the storm.
+    level.room((115, 10, 26, 20), weather=EYE)
 
 
 def shrine(level):

@@ -25,10 +25,10 @@ GRID = r"""
 #                c c                 |                  m     i ccc i     M        N                     c |   |   |   .....#..g........        L    #
 #                    c         ==    |                        =======                                   == |   |   |   .................             #
 #          O   c               |     |        c c c c   1     c|c c|c c   4     c c6c c                  | |   |   |   .................             #
-#  P   t n  H     ==     t    K|n a  |  b                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
-###############        ################                        |   |                       ###########################################################
-###############        ################                        |   |                       ###########################################################
-###############  s   s ################             h       h  |   |                       ###########################################################
+#    P t n  H     ==     t    K|n    | ab                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
+###############   ccc  ################                        |   |                       ###########################################################
+###############  s   s ################                        |   |                       ###########################################################
+#######################################             h       h  |   |                       ###########################################################
 #######################################         s             s|   |            s          ###########################################################
 ######################################################################################################################################################
 ######################################################################################################################################################
@@ -82,17 +82,19 @@ RESCUE = [
 # Inside the false wall of the store on the lock-up's roof.
 STORE_COINS = [(131, 15), (132, 15), (134, 15)]
 STORE_HEALTH = (133, 15)
-# The river's view is wider than the banks', so that the mines stay under the HUD band at the top of their bob.
-RIVER_ZOOM = 0.65
+# From the river on the view is wider than on the first bank: the mines stay under the HUD band at the top of their
+# bob, and from the lock-up's floor its roof store shows whole.
+FAR_SIDE_ZOOM = 0.65
 
 
 def make(out):
     level = CampaignLevel(2, "forest", GRID, TITLE, weather="fog", ambientColor=(0.62, 0.52, 0.6))
-    level.fill("Water", (15, 4, 8, 2))
+    level.fill("Water", (15, 5, 8, 1.5))
     level.fill("Water", (39, 3, 52, 4))
     level.effect("WaterReflection", (39, 3, 52, 4))
     level.put("OxygenHelmet", "O", name="Oxygen helmet", serializable=True)
     level.talk((8, 7), SWIM)
+    # Said on the river's own bank, with the boat and the first mine in view.
     level.talk("a", BOAT)
     level.put("Boat", "b", serializable=False)
     level.put("Fish", "h")
@@ -119,9 +121,10 @@ def make(out):
     for area in ((2, 8, 12, 4), (24, 8, 14, 4), (92, 8, 24, 4), (136, 8, 12, 4)):
         level.effect("Fireflies", area)
     level.light("L")
-    # Each room's floor stands a few rows above its bottom edge, so the ground under it is a strip, not a third; the
-    # lock-up's room ends a row and a half under its floor and one short of the map's edge.
-    level.room((0, 4, 37, 26))
-    level.room((37, 2, 57, 28), zoom=RIVER_ZOOM)
-    level.room((94, 5.5, 55, 24.5))
+    # Each room ends two rows or less under its floor, so the ground under it is a strip, not a third: the first
+    # pool is shallow, its bed on the first room's edge, and the lock-up's room ends a row and a half under its floor
+    # and one short of the map's edge.
+    level.room((0, 5, 37, 25))
+    level.room((37, 2, 57, 28), zoom=FAR_SIDE_ZOOM)
+    level.room((94, 5.5, 55, 24.5), zoom=FAR_SIDE_ZOOM)
     level.write(out)

@@ -52,6 +52,8 @@ CRYSTAL = (0.5, 0.72, 1)
 # The arena's lamps stand low, beside the fight, where they light the mech and the floor it lands on.
 ARENA_LAMP_REACH = 9
 ARENA_LAMP_BRIGHTNESS = 1
+# The dais's room stops at the inner face of the wall at the map's end, which so stays out of the picture.
+EDGE_WALL = 1
 
 
 def make(out):
@@ -60,7 +62,9 @@ def make(out):
     level.put("SimplePatroller", "p")
     level.chest("C", "MachineGunWeapon")
     level.talk("a", PLAN)
-    level.arena("MechBoss", "b")
+    _, _, dais = level.arena("MechBoss", "b")
+    left, bottom, width, height = dais.box
+    dais.box = (left, bottom, width - EDGE_WALL, height)
     level.cinematic("v", "telepor")
     level.light("L", reach=9, maxBrightness=0.6)
     level.light("l", reach=6, color=CRYSTAL)

@@ -32,6 +32,9 @@ GRID = r"""
 CAVE_COINS = [(17, 2), (18, 2), (19, 2), (20, 2)]
 # The camera stays low in the arena, so that the tank is in the picture while he crosses the beams over its tracks.
 ARENA_VIEW_TOP = 14
+# The camera stands further back in the arena: at 4:3 the tank at the end of its track shares the picture with the
+# parapet and the low bank, and at 16:9 the arena is seen from gate to gate.
+ARENA_ZOOM = 0.6
 # The yard's and the laboratory's rooms stop short of the walls at the map's ends, which so stay out of the picture.
 EDGE_WALL = 1
 # Every room ends a row and a half under the floor, so that the ground under it is a strip at the foot of the picture.
@@ -67,6 +70,7 @@ def make(out):
                                  maxDroppedItemsWhenKilled=1)
     frame(yard, left=EDGE_WALL)
     frame(arena, top=ARENA_VIEW_TOP)
+    arena.properties["zoom"] = ARENA_ZOOM
     frame(lab, right=EDGE_WALL)
     level.cinematic("v", "secretLab")
     # The Professor's clockwork beetles keep the laboratory's halls.

@@ -101,6 +101,28 @@ def _far(_grid, column, row, density):
     return "far", _pick(layout.FAR_KINDS, "which far", column), _pick(layout.FAR_VARIANTS, "far piece", column, row)
 
 
+def false_ground(grid, cells, layers, sealed):
+    """What the ground would show if the open cells among these were solid, wherever the layers show something else:
+    over those cells and the ground round them. A secret's panel of these tiles reads as the structure round it: rock
+    or, beside the faced inside of a shell, more of that facing."""
+    hollow = {cell for cell in cells if grid.at(*cell) not in EARTH + BEAM and cell not in sealed}
+    solid = grid.filled(hollow, GROUND)
+    around = _around(hollow)
+    faced = bool(_around(around) & sealed)
+    faces = {}
+    for cell in cells | around:
+        if solid.at(*cell) in GROUND + SECRET and cell not in sealed and cell in layers["Tiles"]:
+            face = _facing(*cell) if faced and cell in hollow else _ground(solid, *cell, sealed)
+            if face not in (layers["Tiles"][cell], layers["Foreground"][cell]):
+                faces[cell] = face
+    return faces
+
+
+def _around(cells):
+    """The cells and their eight neighbours."""
+    return {(column + dx, row + dy) for column, row in cells for dx, dy in [(0, 0), *STEPS.values()]}
+
+
 def _path(grid, column, row):
     if grid.at(column, row) in SOLID:
         return "path", "Blocked"

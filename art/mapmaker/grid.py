@@ -23,6 +23,14 @@ class Grid:
     def cells(self):
         return ((column, row) for row in range(self.height) for column in range(self.width))
 
+    def filled(self, cells, kind):
+        """A copy with these cells made of another kind."""
+        copy = Grid.__new__(Grid)
+        copy.width, copy.height = self.width, self.height
+        copy.rows = ["".join(kind if (column, row) in cells else cell for column, cell in enumerate(line))
+                     for row, line in enumerate(self.rows)]
+        return copy
+
     def at(self, column, row):
         """Beyond the border, the nearest cell goes on for ever."""
         return self.rows[min(max(row, 0), self.height - 1)][min(max(column, 0), self.width - 1)]

@@ -1,9 +1,11 @@
 """The calls that a file in art/levels/ describes its level with. docs/levels.md is the guide."""
 
+import itertools
 import math
 
 from kit import Picture
 from PIL import Image
+from scenery import tilesets
 
 from . import autotile, tmx
 from .grid import SLOPES, SECRET, SOLID, Grid
@@ -14,6 +16,13 @@ DEFAULT_ZOOM = 0.85
 LAMP_BRIGHTNESS = 0.75
 REFERENCES = {"linkedTo", "attachedTo", "waypoints"}
 ICON_FLOOR, ICON_SPACE = (232, 224, 200, 255), (70, 96, 140, 255)
+
+
+def _is_centred_in(thing, box):
+    """Whether the middle of a thing lies in a box (left, bottom, width, height)."""
+    left, bottom, width, height = box
+    x, y = thing.box[0] + thing.box[2] / 2, thing.box[1] + thing.box[3] / 2
+    return left <= x < left + width and bottom <= y < bottom + height
 
 
 class Level:
@@ -29,6 +38,7 @@ class Level:
         self.groups["Collision"] += [MapObject(box=box) for box in self.grid.collision_boxes()]
         self.groups["Collision"] += [MapObject(outline=corners) for corners in self.grid.slope_triangles()]
         self._unused_marks = self.grid.marks()
+        self._secrets = []
 
     def put(self, profile, at, size=(1, 1), shift=(0, 0), **properties):
         """One object at each place, standing on the bottom of its cell. Returns them as a list."""
@@ -40,9 +50,13 @@ class Level:
         """One object over each connected patch of a mark, or over (left, bottom, width, height)."""
         return [self._add("Objects", profile, box, properties) for box in self._boxes(area)]
 
-    def secret(self, sensor, panel, **properties):
-        """A panel over a secret, faded once the player walks into the sensor; both are (left, bottom, width, height)."""
-        return self.fill("OneShotSensor", sensor, linkedTo=self.fill("SecretPanel", panel, **properties))
+    def secret(self, sensor, panel, color=None):
+        """Hides what lies in the panel's area behind the ground round it, drawn tile by tile, until the player walks
+        into the sensor; both are given as for `fill`. The look comes from the ground, so `color` changes nothing.
+        Returns the sensors. Their panels are made with the map, once its tiles are known."""
+        sensors = self.fill("OneShotSensor", sensor)
+        self._secrets += [(sensors, box) for box in self._boxes(panel)]
+        return sensors
 
     def waypoints(self, *places, **properties):
         """Waypoints in order, for an object's `waypoints`. A string may hold several marks: "123"."""
@@ -89,9 +103,10 @@ class Level:
 
     def write(self, out):
         """Writes the map and its rooms' minimap pictures."""
-        self._check()
         sealed = self.grid.sealed_cells(self._occupied_cells())
         layers = autotile.layers(self.grid, self.decoration, self.setting.far_density, sealed)
+        self._hide_secrets(out, layers, sealed)
+        self._check()
         out.file(f"levels/{self.name}.tmx", tmx.map_text(self.grid.width, self.grid.height, f"{self.setting.name}.tsx",
                                                          self.properties, layers, self.groups))
         self._write_icons(out)
@@ -106,15 +121,36 @@ class Level:
                 if unknown := set(tmx.text(thing.properties[key]).replace(", ", ",").split(",")) - names:
                     raise ValueError(f"{self.name}: {key} of {thing.name} names no object: {sorted(unknown)}")
 
+    def _hide_secrets(self, out, layers, sealed):
+        """A panel of one tile over each cell whose picture would differ if the secret were solid ground, all linked
+        to the secret's sensors, which fade them. A lamp in the chamber comes on as it is found: lit from behind, the
+        panels would show where the chamber is."""
+        names = (f"SecretPanel{number}" for number in itertools.count())
+        for sensors, box in self._secrets:
+            faces = autotile.false_ground(self.grid, self._cells_under(box), layers, sealed)
+            if not faces:
+                raise ValueError(f"{self.name}: the secret at {box} hides nothing: give it open cells to cover")
+            panels = [self._add("Objects", tilesets.panel(out, self.setting.name, face),
+                                (column, self.grid.height - 1 - row, 1, 1), {"name": next(names)})
+                      for (column, row), face in sorted(faces.items())]
+            lamps = [lamp for lamp in self.groups["Lights"] if _is_centred_in(lamp, box)]
+            for lamp in lamps:
+                lamp.properties |= {"activated": False, "serializable": True}
+            for sensor in sensors:
+                sensor.properties["linkedTo"] = panels + lamps
+
+    def _cells_under(self, box):
+        """The cells that a box (left, bottom, width, height) reaches into, counted from the top left as the grid
+        counts them."""
+        left, bottom, width, height = box
+        return {(column, self.grid.height - 1 - y)
+                for column in range(math.floor(left), math.ceil(left + width))
+                for y in range(math.floor(bottom), math.ceil(bottom + height))}
+
     def _occupied_cells(self):
-        """The cells that objects and effects stand in, counted from the top left as the grid counts them."""
-        cells = set()
-        for thing in self.groups["Objects"] + self.groups["VisualEffects"]:
-            left, bottom, width, height = thing.box
-            cells |= {(column, self.grid.height - 1 - y)
-                      for column in range(math.floor(left), math.ceil(left + width))
-                      for y in range(math.floor(bottom), math.ceil(bottom + height))}
-        return cells
+        """The cells that objects, effects and secrets stand in."""
+        boxes = [thing.box for thing in self.groups["Objects"] + self.groups["VisualEffects"]]
+        return set().union(*map(self._cells_under, boxes + [box for _, box in self._secrets]))
 
     def _write_icons(self, out):
         plan = Image.new("RGBA", (self.grid.width, self.grid.height))

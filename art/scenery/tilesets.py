@@ -6,6 +6,7 @@ import numpy as np
 from kit import *
 from mapmaker import layout, tmx
 from mapmaker.settings import SETTINGS
+from world.scenery import SECRET_PANEL
 
 from . import backdrops, masonry
 from .masonry import SIDE, blend, cobbles, courses
@@ -14,6 +15,7 @@ from .ornaments import *
 ROUND_STONES = cobbles((8, 8), (1, 2), (9, 0), (15, 10))
 LEDGES = cobbles((8, 7), (0, 3), (7, 0), (15, 11), (5, 13), squash=1.7)
 BIG_ROCKS = cobbles((8, 8), (0, 1), squash=1.3)
+PANEL_TINT = "1,1,1,1"  # a secret's panel shows its tile as drawn, so that light falls on it as on the tiles
 
 
 @dataclass
@@ -173,6 +175,16 @@ def tileset(style):
         y, x = (step * place for place in divmod(index, layout.COLUMNS))
         sheet[y:y + step, x:x + step] = np.pad(tile, ((layout.MARGIN,) * 2,) * 2 + ((0, 0),), "edge")
     return Picture(sheet)
+
+
+def panel(out, setting, key):
+    """A secret's panel that looks like one tile of a setting, at the tiles' pixel size. Returns its profile's name."""
+    name = f"SecretPanel{setting.capitalize()}{layout.TILE_IDS[key]}"
+    kind, *details = key
+    picture = getattr(Painter(STYLES[setting]), kind)(*details)
+    attributes = {"type": "SecretPanel", "color": PANEL_TINT, **SECRET_PANEL}
+    out.profile(name, attributes, sprite=out.frame(f"{name[0].lower()}{name[1:]}.png", picture))
+    return name
 
 
 def make(out):

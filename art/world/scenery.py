@@ -60,6 +60,10 @@ SEAWEED = grid("""
 """)
 
 
+# What every secret's panel is: shown from the start, and remembered once it has faded.
+SECRET_PANEL = {"activated": True, "serializable": True}
+
+
 def bent(plant, lean):
     """A plant on the floor of its tile, its tip `lean` pixels to the right."""
     rows = [(plant.cropped(0, y, plant.width, 1), (24 - plant.width) // 2 + round(lean * (1 - y / plant.height) ** 2),
@@ -90,5 +94,5 @@ def make(out):
     out.frames("tree{}.png", [tuft(seed) for seed in range(5)])
     out.profile("Tree", {})
     out.profile("Lamp", {})
-    out.profile("SecretPanel", {"color": "0.17,0.13,0.17,1", "activated": True, "serializable": True},
+    out.profile("SecretPanel", {"color": "0.17,0.13,0.17,1", **SECRET_PANEL},
                 sprite=out.frame("secretPanel.png", blank(TILE, TILE, "w")))
