@@ -37,7 +37,6 @@ GRID = r"""
 ############################################################################################################################################################
 ############################################################################################################################################################
 """
-ROCK = (0.24, 0.145, 0.18, 1)  # a secret panel the colour of the rock inside the cliff
 TITLE = ("The Bamboo Road", "La route des bambous", "La via dei bambù", "Der Bambusweg", "El camino de bambú",
          "Бамбуковая дорога", "대나무 길", "竹の道", "竹林道", "竹林道")
 CHEST = ("Ninja", "The sensei's old chest. C opens it.", "Le vieux coffre du senseï. C l'ouvre.",
@@ -63,7 +62,7 @@ def make(out):
     level.fill("Bridge", "w")
     level.fill("Ladder", "l")
     # The cave in the cliff by the ladder looks like rock until he walks into its false wall.
-    level.secret((60, 4, 1, 2), (60, 3, 5, 4), color=ROCK)
+    level.secret((60, 4, 1, 2), (60, 3, 5, 4))
     level.fill("Rope", "r")
 
     level.talk("d", PLATE)

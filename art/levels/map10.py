@@ -39,7 +39,6 @@ GRID = r"""
 TITLE = ("The Night Shift", "L'équipe de nuit", "Il turno di notte", "Die Nachtschicht", "El turno de noche",
          "Ночная смена", "야간 근무", "夜勤", "夜班", "夜班")
 BLUE = (0.4, 0.55, 1)
-BRICK = (0.2, 0.19, 0.3, 1)  # between the ground's inner and edge bricks: it reads as a brick face, not a hole
 STORE = (58, 14, 7, 3)  # the gantry's store and its lining
 HALL_ZOOM = 0.7  # the hall shows its cellar, its floor and its gantry at once
 SHADOWS = ("Ninja", "Darkness: my trade. They see me only where the light falls.",
@@ -73,7 +72,7 @@ def make(out):
     # walks in, and shows him what the gantry's way through pays: coins, and health at the far end.
     level.put("Coin", [(x, 14) for x in range(59, 63)])
     level.put("HPItem", (63, 14))
-    level.secret((58, 14, 1, 2), STORE, color=BRICK)
+    level.secret((58, 14, 1, 2), STORE)
     level.put("SimplePatroller", "b")
     level.fill("Ladder", "L")
     # The cellar's guard walks in the dark, where he sees nobody: he is passed, not fought.

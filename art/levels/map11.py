@@ -38,7 +38,6 @@ PLAN = ("Ninja", "Cannon glowing: get off the floor. Coil glowing: keep moving."
         "大砲發光就離開地面，線圈發光就別停下。",
         "大炮发光就离开地面，线圈发光就别停下。")
 VAULT = (80, 10, 8, 3)  # the vault and its lining
-BRICK = (0.2, 0.19, 0.3, 1)  # between the ground's inner and edge bricks: it reads as a brick face, not a hole
 VAULT_HEALTH = 60  # twice a common pack: the reward for the detour
 ALARM_LIGHT = {"color": (1, 0.2, 0.15), "lightType": "LightTypePulse", "frequency": 0.3, "minBrightness": 0.2}
 
@@ -58,7 +57,7 @@ def make(out):
     # The vault over the foundry floor is hollow behind two columns of false wall, and its panel, the colour of the
     # brick around it, fades as he walks in. Its health lies at the far end, which is the farthest from the countdown:
     # the way back out, down past the spikes and up to the trigger outlasts its message.
-    level.secret((80, 10, 1, 2), VAULT, color=BRICK)
+    level.secret((80, 10, 1, 2), VAULT)
     level.put("Coin", [(x, 10) for x in range(81, 86, 2)])
     level.put("HPItem", (86, 10), hp=VAULT_HEALTH)
     level.write(out)

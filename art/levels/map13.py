@@ -80,7 +80,6 @@ MOONLIGHT = (0.55, 0.65, 1.0)
 QUAY_TOP = 27  # the top of the quay's room
 TOWER_LEFT = 19.5  # half a metre inside the tower's room, so that all of him stays in the picture
 THICKNESS = 2  # of the unseen wall and ceiling, in metres
-STONE = (0.13, 0.12, 0.24, 1)  # a secret panel the colour of the quay wall's masonry
 TITLE = ("The Towers", "Les tours", "Le torri", "Die Türme", "Las torres", "Башни", "탑", "高楼", "高塔", "高塔")
 JET_PACK = ("Tinkerer", "My jet pack! Hold jump to fly. It lasts three seconds: land and rest.",
             "Mon réacteur ! Tiens le saut pour voler, trois secondes. Puis repos.",
@@ -117,7 +116,7 @@ def make(out):
     # The quay wall is a hollow store that looks solid until he drops in through the false floor at the ledge's edge,
     # where a coin sits. Its panel reaches over the rims of the stone round it, so that it reads as one block with the
     # quay beneath.
-    level.secret((16, 5, 2, 3), (15.5, 2.75, 13, 5.5), color=STONE)
+    level.secret((16, 5, 2, 3), (15.5, 2.75, 13, 5.5))
     level.put("Coin", [(x, 3) for x in range(19, 27, 2)] + [(20, 4), (24, 4)])
     # A gull keeps watch on the corner turret of the roof, where a spare burst of the pack reaches a coin.
     level.put("Bird", "i")

@@ -35,7 +35,6 @@ GRID = r"""
 ######################################################################################################################################################
 """
 ROOM_BOTTOM = 2
-FLOOR_SHADOW = "0.13,0.12,0.25,1"
 TITLE = ("The Molten Moat", "Les douves ardentes", "Il fossato ardente", "Der Glutgraben",
          "El foso ardiente", "Огненный ров", "끓는 해자", "灼熱の堀", "熔銅護城河", "熔铜护城河")
 TALK = [
@@ -80,7 +79,7 @@ def make(out):
     # Gulls on the scaffolds in the upper air scatter as a saucer passes.
     level.put("Bird", "i")
     # The coins in the cellar under the start lie in the shadow of its floor until he drops in through the false wall.
-    level.secret((1, 8, 3, 1), (4, 4, 10, 1), color=FLOOR_SHADOW)
+    level.secret((1, 8, 3, 1), (4, 4, 10, 1))
     level.light("L", reach=4.9)
     # The room ends on the moat's bed, two rows under the vaults' floors.
     level.room((0, ROOM_BOTTOM, 150, 30 - ROOM_BOTTOM))

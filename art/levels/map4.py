@@ -52,7 +52,6 @@ GRENADES = ("Grenades break stone, and ninjas. Stand well back.", "Les grenades 
             "유탄은 바위도 닌자도 부순다. 멀리 떨어질 것.", "擲弾は岩も忍者も砕く。よく離れること。", "榴彈能炸碎石頭，也能炸碎忍者。站遠點。",
             "榴弹能炸碎石头，也能炸碎忍者。站远点。")
 
-ROCK = (0.2, 0.14, 0.2, 1)  # a secret panel the colour of the mine's rock under its dim light
 # Hollows behind a face of false rock, each (face, panel): one in the pillar over the first lake, reached from the
 # platforms beside it by a jump for the coin at its face, and one beside the shaft, for a player who dares to stop while
 # the lava climbs. A panel reaches half a metre into the rock round its hollow, over the rim that the rock draws there.
@@ -73,7 +72,7 @@ def make(out):
     level.fill("Lava", "R", name="flood", serializable=False)
     level.put("Trigger", "!", size=(1, 27), script="flood")
     for face, panel in HOLLOWS:
-        level.secret(face, panel, color=ROCK)
+        level.secret(face, panel)
     # A painted board before the shaft shows what the trigger in it starts: lava that climbs after him.
     level.put("FloodSign", FLOOD_SIGN, size=(1, 3))
     level.fill("OneSidedPlatform", "-")

@@ -47,7 +47,6 @@ PLAN = ("Ninja", "Something heavy hops in there. When it leaps, I must be elsewh
 # rim that the rock draws there.
 CACHE_FACE = (13, 2, 1, 2)
 CACHE_PANEL = (13.5, 1.5, 4, 3)
-ROCK = (0.3, 0.17, 0.21, 1)
 CRYSTAL = (0.5, 0.72, 1)
 # The arena's lamps stand low, beside the fight, where they light the mech and the floor it lands on.
 ARENA_LAMP_REACH = 9
@@ -58,7 +57,7 @@ EDGE_WALL = 1
 
 def make(out):
     level = CampaignLevel(5, "caves", GRID, TITLE, levelZoom=0.7)
-    level.secret(CACHE_FACE, CACHE_PANEL, color=ROCK)
+    level.secret(CACHE_FACE, CACHE_PANEL)
     level.put("SimplePatroller", "p")
     level.chest("C", "MachineGunWeapon")
     level.talk("a", PLAN)

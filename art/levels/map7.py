@@ -57,7 +57,6 @@ GRID = r"""
 ############################################################################################################################################################################################################################################
 ############################################################################################################################################################################################################################################
 """
-ROCK = (0.13, 0.15, 0.31, 1)  # a secret panel the colour of the mountain's rock
 # The hoard in the rock behind the start: a face of false rock, and a panel that keeps its chamber looking solid until
 # he walks in after the coin at its face. It reaches half a metre into the rock round the chamber, over the rim that the
 # rock draws there.
@@ -92,7 +91,7 @@ def make(out):
     level.put("Tinycopter", "y")
     level.put("Tree", "e")
     level.put("BuggySign", BUGGY_SIGN, size=(1, 3))
-    level.secret(HOARD_FACE, HOARD, color=ROCK)
+    level.secret(HOARD_FACE, HOARD)
     level.light("L")
     level.fill("Ladder", "l")
     for number, area in enumerate(ROOMS):
