@@ -29,17 +29,82 @@ stretch(function()
     runTo(81.5)
 end)
 
--- The dark gallery: the switch by the lantern lights its lamps, the slime on the stage comes down in halves and
--- quarters, and from the stage the beams climb to the exit.
+-- The dark gallery: the switch by the lantern lights its lamps. From the perch he shoots the slime on the stage across
+-- the gap, shoots a bat that comes down on him, and goes down after the pieces that settle on the floor; then he
+-- passes under the drip in the gap, and the beams climb from the stage to the exit.
+local PERCH = 89.3 -- on the perch, clear of the drip on its edge
+local RUN_UP = 85.9 -- far enough from the perch to rise above it on the way
+local HIGH = 6 -- above this, on the perch or the stage
+local FLOOR = {85.5, 107} -- between the gallery's mouth and the bricks
+local SHOOTING_DISTANCE = 4
+local BITING_DISTANCE = 2 -- of a bat that has come down on him
+local SETTLED = 0.1 -- m/s up or down, of a slime between hops
+local OUT_OF_REACH = 12 -- above this, a piece is on the climb to the exit
+local AWAY_FRAMES = 180 -- three seconds
+local FIGHT_SECONDS = 90
+local GAP_DRIP = 92.5
+local CLOSE = 0.5
+local DRIP_LANDING = 5 -- lower than this, the drip is about to land and form again
+
+local function climbToPerch()
+    runTo(RUN_UP)
+    jumpTo(PERCH)
+end
+
+-- He shoots only along his own level: up on the perch while the slime holds the stage, and on the floor within
+-- range of what has settled there.
+local function keepLevelWith(slime)
+    if math.abs(slime.vy) > SETTLED then return end
+    local high, far = slime.y > HIGH, math.abs(slime.x - me().x) > SHOOTING_DISTANCE
+    if high == (me().y > HIGH) and (high or not far) then return end
+    key("shoot", false)
+    if high then return climbToPerch() end
+    local side = slime.x > me().x and -1 or 1
+    runTo(math.max(FLOOR[1], math.min(FLOOR[2], slime.x + side * SHOOTING_DISTANCE)))
+end
+
+local function batAtHand()
+    local bat = find("Bat")
+    if bat and math.abs(bat.x - me().x) < BITING_DISTANCE and math.abs(bat.y - me().y) < 1 then return bat end
+end
+
+-- Until every piece is dead, or has stayed out of reach on the climb for a while.
+local function clearTheStage()
+    local framesAway = 0
+    local function done()
+        local slime = find("Slime")
+        framesAway = slime and slime.y > OUT_OF_REACH and framesAway + 1 or 0
+        return not slime or framesAway > AWAY_FRAMES
+    end
+    repeatUntil(done, function()
+        local bat = batAtHand()
+        face((bat or find("Slime")).x)
+        key("shoot", true)
+        if not bat then keepLevelWith(find("Slime")) end
+    end, FIGHT_SECONDS)
+    key("shoot", false)
+end
+
+-- He goes under the drip in the gap while it forms again.
+local function waitForDrip(x)
+    local function drip()
+        for _, drop in ipairs(objects("GreenDrop")) do
+            if math.abs(drop.x - x) < CLOSE then return drop end
+        end
+    end
+    waitUntil(function() return drip().y < DRIP_LANDING end)
+end
+
 stretch(function()
     use(86)
-    fightTo(91)
-    kill("Slime")
-    runTo(93)
+    climbToPerch()
+    clearTheStage()
+    runTo(91.5)
+    waitForDrip(GAP_DRIP)
     jumpTo(96)
-    runTo(98.5)
+    runTo(97.4)
     jumpTo(101)
-    runTo(100.5)
+    runTo(101.5)
     jumpTo(105)
     runTo(104.5)
     jumpTo(109.5)
