@@ -6,6 +6,7 @@ local STEP_EDGE = 124   -- the first step's face, over the guard's floor
 local STEP_TOP = 16     -- metres up
 local GUARD_FLOOR = 117 -- on his floor, clear of the stone behind it
 local LANDING = 17.5    -- metres up: the hatch's landing, over the steps
+local LANDING_EDGE = 131.5 -- on the landing, clear of the hammer's sweep
 
 -- Fires at the guard until he falls, keeping to his floor: his wounds throw him back, up onto the first step too.
 local function shootGuard(name)
@@ -73,9 +74,9 @@ stretch(function()
     runTo(GUARD_FLOOR)
     shootGuard("ShieldSoldier0")
     jumpTo(FIRST_STEP)
-    runTo(128.5)
-    -- Up onto the hatch's landing as the hammer over it swings up and away from the door.
+    runTo(129.5)
+    -- Onto the hatch's landing short of the hammer's sweep, and past it as its head swings up and away from the door.
+    jumpTo(LANDING_EDGE)
     waitUntil(function() return math.abs(find("Hammer0").angle - HAMMER_RISING) < 0.2 end)
-    doubleJumpTo(135)
     leaveBy("exit")
 end)
