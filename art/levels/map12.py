@@ -70,7 +70,6 @@ GATE_LAMP_REACH = 9
 KEEP_ZOOM = 0.85  # the shaft is narrower than the docks: closer in, so that running never shows past its walls
 KEEP_TOP = 28  # just over the shaft's ceiling
 STORE = (55, 7, 5, 2)  # the warehouse's store, behind the false wall at the foot of its right side
-STONE = (0.1, 0.1, 0.21, 1)  # the fortress's stones in shadow: the store reads as the warehouse's body until found
 
 
 def make(out):
@@ -86,7 +85,7 @@ def make(out):
     level.put("DestructibleBrick", "W", hp=2)  # one blast clears a way
     level.fill("OneSidedPlatform", "-")
     level.put("Bat", "v")
-    level.secret(STORE, STORE, color=STONE)
+    level.secret(STORE, STORE)
     level.light("L", reach=4.9)
     level.light(GATE_LAMPS, reach=GATE_LAMP_REACH, maxBrightness=1)
     level.room((0, ROOM_BOTTOM, YARD_LEFT, TOP - ROOM_BOTTOM))

@@ -50,10 +50,10 @@ class Level:
         """One object over each connected patch of a mark, or over (left, bottom, width, height)."""
         return [self._add("Objects", profile, box, properties) for box in self._boxes(area)]
 
-    def secret(self, sensor, panel, color=None):
+    def secret(self, sensor, panel):
         """Hides what lies in the panel's area behind the ground round it, drawn tile by tile, until the player walks
-        into the sensor; both are given as for `fill`. The look comes from the ground, so `color` changes nothing.
-        Returns the sensors. Their panels are made with the map, once its tiles are known."""
+        into the sensor; both are given as for `fill`. Returns the sensors. Their panels are made with the map, once
+        its tiles are known."""
         sensors = self.fill("OneShotSensor", sensor)
         self._secrets += [(sensors, box) for box in self._boxes(panel)]
         return sensors
