@@ -12,12 +12,12 @@ GRID = r"""
 #                                     #......#                                                                #........................#     #.......#
 #           icci                      #......#                              cHcc            A                 #........................#     #.......#
 #           =====                     #......#                              ====                   A          ##########################     #.......#
-#                                     #......#               i  i                  i  i                       ...2............######....     #.......#
-#                                     #......#               ====             c    ====                       ...s.......3....######....     #.......#
-#                     c  c            #......#                            c        c                          .....L........L...z....L..     #.......#
+#                                     #......#               i  i                  i  i                       ####............######....     #.......#
+#                                     #......#               ====             c    ====                       ####.......3....######....     #.......#
+#                     c  c            #......#                            c        c                          ####.L........L...z....L..     #.......#
 #                  c        c         #......#                        c                 c   H                 .......c..................     #########
-#                     b               #......#                    c          t X                              .c.....##.....c.....c.....     ........#
-#                c   ####             #......#                 c           ######            c                .......##...............c.     ........#
+#                     b               #......#                    c          t X                              .c.2...##.....c.....c.....     ........#
+#                c   ####             #......#                 c           ######            c                ...s...##...............c.     ........#
 #                    #..#             ########                             #....#                    L        .......##.................     ..L.....#
 #    L         c     #..#             ##......              c              #....#                             .......##..m....######....     ........#
 #                    #..#     ###BBBBB##......      L                      #....#                             ...1...##..4....######....     ........#
@@ -35,6 +35,7 @@ GRID = r"""
 ######################################################################################################################################################
 """
 ROOM_BOTTOM = 2
+SAW_SPEED = 2  # metres a second
 TITLE = ("The Molten Moat", "Les douves ardentes", "Il fossato ardente", "Der Glutgraben",
          "El foso ardiente", "Огненный ров", "끓는 해자", "灼熱の堀", "熔銅護城河", "熔铜护城河")
 TALK = [
@@ -73,7 +74,9 @@ def make(out):
     level.put("TripleCannon", "t")
     level.put("Cannon", "n")
     level.put("AlienUfo", "A", flipped=1)
-    level.put("RadialSaw", "s", waypoints=level.waypoints("12"), speed=2.5)
+    # The saw rides under a lintel hung from the vault's roof, low enough to be seen clear of the HUD from the pad,
+    # and slowly enough that a saucer passes under it while it is up.
+    level.put("RadialSaw", "s", waypoints=level.waypoints("12"), speed=SAW_SPEED)
     level.put("Mine", "m", waypoints=level.waypoints("34"))
     level.put("LaserBeam", "z", angle=270, delay=2.5, duration=1)
     # Gulls on the scaffolds in the upper air scatter as a saucer passes.

@@ -64,6 +64,11 @@ SECRETS = [((55, 18, 1, 2), (56, 18, 2, 3)), ((62, 13, 1, 2), (63, 13, 3, 2))]
 SLIME_HP = 100  # the stage's slime: its halves and quarters share it out
 DARK = (0.16, 0.14, 0.2)  # the last gallery's ambient light until its lamps are lit
 LANTERN_REACH = 4
+# The dark gallery is seen from further back, from a row and a half under its floor, so that from the perch the
+# crossbeam and the slime's hops off the stage stand clear of the HUD.
+GALLERY_ZOOM = 0.7
+GALLERY_BOTTOM = 2.5
+GALLERY_TOP = 20
 
 
 def hide_the_hollows(level):
@@ -102,5 +107,5 @@ def make(out):
     level.room((42, 2, 18, 27))
     level.room((60, 2, 24, 14))
     light_the_lamps(level)
-    level.room((84, 2, 36, 18), color=DARK)
+    level.room((84, GALLERY_BOTTOM, 36, GALLERY_TOP - GALLERY_BOTTOM), color=DARK, zoom=GALLERY_ZOOM)
     level.write(out)

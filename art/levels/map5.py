@@ -53,6 +53,9 @@ ARENA_LAMP_REACH = 9
 ARENA_LAMP_BRIGHTNESS = 1
 # The dais's room stops at the inner face of the wall at the map's end, which so stays out of the picture.
 EDGE_WALL = 1
+# The first room ends a row and a half under its floor, so that from the floor the top row of coins on the rock
+# shelves is seen clear of the HUD.
+MOUTH_BOTTOM = 0.5
 
 
 def make(out):
@@ -61,7 +64,9 @@ def make(out):
     level.put("SimplePatroller", "p")
     level.chest("C", "MachineGunWeapon")
     level.talk("a", PLAN)
-    _, _, dais = level.arena("MechBoss", "b")
+    mouth, _, dais = level.arena("MechBoss", "b")
+    left, bottom, width, height = mouth.box
+    mouth.box = (left, MOUTH_BOTTOM, width, height - MOUTH_BOTTOM)
     left, bottom, width, height = dais.box
     dais.box = (left, bottom, width - EDGE_WALL, height)
     level.cinematic("v", "telepor")

@@ -11,9 +11,9 @@ GRID = r"""
 #                         #                      ##                                      #
 #                         #                      ##                                      #
 #                         #                      ##                                      #
+#                         #                      ##                                      #
 #            ccc          #                      ##                                      #
 #           =====         #                      ##                                      #
-#                         #                      ##                                      #
 #                  c      #                      ##            ###########################
 #                 ===     #                      ##            ..........................#
 #                         #                      ##            .......L.........L........#
@@ -35,6 +35,9 @@ ARENA_VIEW_TOP = 14
 # The camera stands further back in the arena: at 4:3 the tank at the end of its track shares the picture with the
 # parapet and the low bank, and at 16:9 the arena is seen from gate to gate.
 ARENA_ZOOM = 0.6
+# The camera stands further back still in the yard, so that from its floor the top beam's coins are seen clear of the
+# HUD, as the beams' rows are climbed.
+YARD_ZOOM = 0.55
 # The yard's and the laboratory's rooms stop short of the walls at the map's ends, which so stay out of the picture.
 EDGE_WALL = 1
 # Every room ends a row and a half under the floor, so that the ground under it is a strip at the foot of the picture.
@@ -69,6 +72,7 @@ def make(out):
     yard, arena, lab = level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"),
                                  maxDroppedItemsWhenKilled=1)
     frame(yard, left=EDGE_WALL)
+    yard.properties["zoom"] = YARD_ZOOM
     frame(arena, top=ARENA_VIEW_TOP)
     arena.properties["zoom"] = ARENA_ZOOM
     frame(lab, right=EDGE_WALL)
