@@ -81,6 +81,10 @@ class Output:
         self._needs.update([sprite] if sprite else [], *(entry["frames"] for entry in animations))
         self._needs.update(_inside("Sfx", file) for files in sounds.values() for file in files)
 
+    def drawn_profile(self, name, attributes, picture):
+        """A profile whose sprite is one picture, stored as a frame named after it: "BounceSign" draws bounceSign.png."""
+        self.profile(name, attributes, sprite=self.frame(f"{name[0].lower()}{name[1:]}.png", picture))
+
     def text(self, key, en, fr, it, ge, sp, ru, ko, jp, zh_hant, zh_hans):
         """A text in all ten languages, written as the player reads it."""
         texts = {"en": en, "fr": fr, "it": it, "ge": ge, "sp": sp, "ru": ru, "ko": ko, "jp": jp,

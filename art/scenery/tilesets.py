@@ -183,7 +183,7 @@ def panel(out, setting, key):
     kind, *details = key
     picture = getattr(Painter(STYLES[setting]), kind)(*details)
     attributes = {"type": "SecretPanel", "color": PANEL_TINT, **SECRET_PANEL}
-    out.profile(name, attributes, sprite=out.frame(f"{name[0].lower()}{name[1:]}.png", picture))
+    out.drawn_profile(name, attributes, picture)
     return name
 
 

@@ -250,5 +250,4 @@ BOARDS = (("JumpTwiceSign", double_jump), ("WallJumpSign", wall_jump), ("PlateSi
 
 def make(out):
     for name, drawing in BOARDS:
-        sprite = out.frame(name[0].lower() + name[1:] + ".png", board(drawing()))
-        out.profile(name, {"type": "Plant", "radius": 0.3}, sprite=sprite)
+        out.drawn_profile(name, {"type": "Plant", "radius": 0.3}, board(drawing()))
