@@ -92,7 +92,10 @@ local function waitForDrip(x)
             if math.abs(drop.x - x) < CLOSE then return drop end
         end
     end
-    waitUntil(function() return drip().y < DRIP_LANDING end)
+    waitUntil(function()
+        local drop = drip()
+        return drop and drop.y < DRIP_LANDING
+    end)
 end
 
 stretch(function()
