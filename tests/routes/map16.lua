@@ -2,11 +2,13 @@ require "moves"
 
 local HAMMER_RISING = 5.6  -- radians: its head low on the far side, on its way up
 local FIRST_STEP = 126
+local HEALTH = 119.5    -- where the guard stood
 local STEP_EDGE = 124   -- the first step's face, over the guard's floor
 local STEP_TOP = 16     -- metres up
 local GUARD_FLOOR = 117 -- on his floor, clear of the stone behind it
 local LANDING = 17.5    -- metres up: the hatch's landing, over the steps
-local LANDING_EDGE = 131.5 -- on the landing, clear of the hammer's sweep
+local LANDING_FOOT = 128.2 -- on the first step, by the landing's face
+local CHECKPOINT = 130.5 -- on the landing's near end, clear of the hammer's sweep
 
 -- Fires at the guard until he falls, keeping to his floor: his wounds throw him back, up onto the first step too.
 local function shootGuard(name)
@@ -67,16 +69,21 @@ stretch(function()
     runTo(96.5)
 end)
 
--- Over the patroller, down to the shield guard at the foot of the steps, and up them once he is shot.
+-- Over the patroller, down to the shield guard at the foot of the steps, and up them once he is shot, taking the
+-- health he stood on, to the checkpoint on the hatch's landing.
 stretch(function()
     runTo(104)
     doubleJumpTo(111)
     runTo(GUARD_FLOOR)
     shootGuard("ShieldSoldier0")
-    jumpTo(FIRST_STEP)
-    runTo(129.5)
-    -- Onto the hatch's landing short of the hammer's sweep, and past it as its head swings up and away from the door.
-    jumpTo(LANDING_EDGE)
+    runTo(HEALTH)
+    runTo(LANDING_FOOT)
+    jumpOnto(CHECKPOINT)
+    runTo(CHECKPOINT)
+end)
+
+-- He watches the hammer from the checkpoint, and runs under it as its head swings up and away from the door.
+stretch(function()
     waitUntil(function() return math.abs(find("Hammer0").angle - HAMMER_RISING) < 0.2 end)
     leaveBy("exit")
 end)
