@@ -1,24 +1,26 @@
 """Up the inside of the fortress's great tower with a jet pack, from one landing to the next, and out onto its roof.
 From the quay he may go in at the door, past the first storey's spikes, saw and laser, or fly up the outside past a
-saw to the balcony of the second storey. The quay wall hides a store under a false floor at the edge of its ledge."""
+saw to the balcony of the second storey. The quay wall hides a store under a false floor at the edge of its ledge.
+Girder bridges close the sky that the pack could carry him into: one from the sea wall to the great tower over the
+quay, the other from a taller neighbour, whose face rises behind the corner turret, to the far wall over the roof."""
 
 from mapmaker import CampaignLevel
 
 GRID = r"""
-#                                                              #
-#                                                              #
-#                                                              #
-#                                                              #
-#                                                              #
-#                                                              #
-#                                                              #
-#                                                              #
-#                    ci                       4                #
-#                   ###   c                       c            #
-#                   ###                       r                #
-#                   ###                                        #
-#                   ###               H       3       t    E   #
-#                   ####....####################################
+#                  #                                           #
+#                  #                                           #
+#                  #===========================================#
+#                  #                                           #
+#                  #                                           #
+#                  #                                           #
+#                  #                                           #
+#                  #                                           #
+#                  # ci                       4                #
+#                  ####   c                       c            #
+#                  ####                       r                #
+#                  ####                                        #
+#                  ####               H       3       t    E   #
+#                  #####....####################################
 #                   #..........................................#
 #                   #..........................................#
 #                   #...............L..............    ........#
@@ -50,7 +52,7 @@ GRID = r"""
 #                   #............    ..........................#
 #                   #............    ..........................#
 #                   #.............................H........n...#
-#                   #.....................######################
+#===================#.....................######################
 #                   #....    ..................................#
 #                   .....    ..................................#
 #                   .....   L..................................#
@@ -77,9 +79,6 @@ GRID = r"""
 ################################################################
 """
 MOONLIGHT = (0.55, 0.65, 1.0)
-QUAY_TOP = 27  # the top of the quay's room
-TOWER_LEFT = 19.5  # half a metre inside the tower's room, so that all of him stays in the picture
-THICKNESS = 2  # of the unseen wall and ceiling, in metres
 TITLE = ("The Towers", "Les tours", "Le torri", "Die Türme", "Las torres", "Башни", "탑", "高楼", "高塔", "高塔")
 JET_PACK = ("Tinkerer", "My jet pack! Hold jump to fly. It lasts three seconds: land and rest.",
             "Mon réacteur ! Tiens le saut pour voler, trois secondes. Puis repos.",
@@ -129,13 +128,5 @@ def make(out):
     level.room((0, 1, 22, 26))
     # Inside, the windows look out over the moonlit sea, without the quay's dark front.
     level.room((19, 3, 45, 67), backgroundImageFront="bkg4Back.png")
-    close_the_sky(level)
     level.write(out)
 
-
-def close_the_sky(level):
-    """A pack can carry him out of both rooms, over the quay or off the roof, where he would fall out of sight to his
-    death: the air that no room shows is closed by an unseen wall over the quay and a ceiling over the tower."""
-    top, right = level.grid.height, level.grid.width
-    level.collision((0, QUAY_TOP), (TOWER_LEFT, QUAY_TOP), (TOWER_LEFT, top + THICKNESS), (0, top + THICKNESS))
-    level.collision((TOWER_LEFT, top), (right, top), (right, top + THICKNESS), (TOWER_LEFT, top + THICKNESS))
