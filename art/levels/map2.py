@@ -36,7 +36,7 @@ GRID = r"""
 """
 TITLE = ("The Misty River", "La rivière de brume", "Il fiume di nebbia", "Der Nebelfluss", "El río de niebla",
          "Туманная река", "안개 낀 강", "霧の川", "迷霧之河", "迷雾之河")
-SWIM = ("Ninja", "If I fall in, I swim with the arrows. Up and jump climb out.",
+SWIM = ("Ninja", "If I fall in, I swim with the arrows, and climb out with up and jump.",
         "Si je tombe, je nage avec les flèches ; haut et saut pour sortir.",
         "Se cado, nuoto con le frecce; su e salto per uscire dall'acqua.",
         "Im Wasser schwimme ich mit den Pfeilen; oben und Sprung: heraus.",

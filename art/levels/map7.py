@@ -76,7 +76,6 @@ BUGGY_SIGN = (17, 30)
 # Halfway over the bridge the view drops, to show the gorge below: coins on its floor, and a ladder back up to the
 # road. Past it the road is broken, too wide and too high a gap for the buggy, and a second one waits beyond; that
 # room's floor lies half a metre into the gap's, so that the road above it keeps a small share of the picture.
-SUNLIT_ROOMS = (1, 2)  # the gorge, where nothing announces itself under the sun
 ROOMS = ((0, 28, 52, 22), (45, 22, 31, 28), (58, 17, 30, 33), (86, 22.5, 46, 27.5), (126, 19, 33, 31),
          (153, 13, 33, 37), (180, 7, 38, 43))
 
@@ -94,6 +93,6 @@ def make(out):
     level.secret(HOARD_FACE, HOARD)
     level.light("L")
     level.fill("Ladder", "l")
-    for number, area in enumerate(ROOMS):
-        level.room(area, **({"weather": "godRays"} if number in SUNLIT_ROOMS else {}))
+    for area in ROOMS:
+        level.room(area)
     level.write(out)

@@ -1,4 +1,4 @@
-"""Painted roadside boards that show in a picture what the player meets next: a wooden board on a bamboo stake,
+"""Painted roadside boards that show in a picture what the player meets next: a wooden board on a stake,
 swaying like the grass. What a board shows is drawn as the game draws it (the ninja in his own poses, the crate, the
 fan, the buggy); the way he goes is a red trail of dashes, and the way to press a solid red arrow."""
 from kit import *
@@ -14,6 +14,10 @@ from world.switches import PLATE_DOWN
 FACE = (44, 34)  # the painted face; a rim of wood frames it
 RIM = 2
 STAKE_HEIGHT = 10
+# What a board is painted on and held up by: a pale board on a bamboo stake outdoors; in the mine, where a pale board
+# would glare out of the dim cave, a board of darker wood on a pit prop.
+OUTDOORS = ("s", GREEN)
+MINE = ("n", WOOD)
 FRAME_SIZE = (48, 48)  # three tiles tall, so that the stake stands on the floor of the lowest one
 INK = "R"  # the arrows
 
@@ -231,23 +235,25 @@ def buggy_fires():
     )
 
 
-def board(picture):
-    """The picture painted on a wooden board, which a bamboo stake holds up."""
+def board(picture, look):
+    """The picture painted on a wooden board, which a stake holds up; `look` is what both are made of."""
+    ground, stake_ramp = look
     face_width, face_height = FACE
     width, height = face_width + 2 * RIM, face_height + 2 * RIM
     face = compose(width, height, (box(width, height, WOOD, radius=1), 0, 0),
-                   (box(face_width, face_height, "s"), RIM, RIM), (picture, RIM, RIM)).outlined()
-    stake = tube(2, STAKE_HEIGHT, GREEN, vertical=True)
+                   (box(face_width, face_height, ground), RIM, RIM), (picture, RIM, RIM)).outlined()
+    stake = tube(2, STAKE_HEIGHT, stake_ramp, vertical=True)
     frame_width, frame_height = FRAME_SIZE
     stake_top = frame_height - 1 - STAKE_HEIGHT
     return compose(frame_width, frame_height, (stake, frame_width // 2 - 1, stake_top),
                    (face, (frame_width - face.width) // 2, stake_top - face.height + 1))
 
 
-BOARDS = (("JumpTwiceSign", double_jump), ("WallJumpSign", wall_jump), ("PlateSign", plate_opens_gate),
-          ("FloodSign", flood), ("UpdraughtSign", updraught), ("BounceSign", bounce), ("BuggySign", buggy_fires))
+BOARDS = (("JumpTwiceSign", double_jump, OUTDOORS), ("WallJumpSign", wall_jump, OUTDOORS),
+          ("PlateSign", plate_opens_gate, OUTDOORS), ("FloodSign", flood, MINE), ("UpdraughtSign", updraught, OUTDOORS),
+          ("BounceSign", bounce, OUTDOORS), ("BuggySign", buggy_fires, OUTDOORS))
 
 
 def make(out):
-    for name, drawing in BOARDS:
-        out.drawn_profile(name, {"type": "Plant", "radius": 0.3}, board(drawing()))
+    for name, drawing, look in BOARDS:
+        out.drawn_profile(name, {"type": "Plant", "radius": 0.3}, board(drawing(), look))
