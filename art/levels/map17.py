@@ -21,9 +21,9 @@ GRID = r"""
 #                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..           R          ##                        #
-#                                         %......#                                         c                q  K   .D A                B e ##    Y f W f  S T G f Y  Y
+#                                         %......#                                         c      K         q      .D A                B e ##    Y f W f  S T G f Y  Y
 #                                     c c %.c.C.c#                                        c c   ######################################################################
-#                                    =====########                                            H ######################################################################
+#                                    =====########                                     H        ######################################################################
 #                                                      c   c                           ======== ######################################################################
 #    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
 #              ==================   ==============   ==========        ====        ---  |     | ######################################################################
@@ -71,6 +71,8 @@ def mast(level):
     """Up the mast into the storm: crumbling steps, a landing under two lasers, and a beetle on the tower's top, under a
     girder that leads over him to the gate."""
     # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
+    # Health waits where the steps end, and the checkpoint stands at the near end of the tower's top, so far from the
+    # gate that its message has faded before the Professor speaks.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
