@@ -21,9 +21,9 @@ GRID = r"""
 #                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..           R          ##                        #
-#                                         %......#                                         c                q  K   .D A                B e ##    Y f W f  S T G f Y  Y
+#                                         %......#                                         c      K         q      .D A                B e ##    Y f W f  S T G f Y  Y
 #                                     c c %.c.C.c#                                        c c   ######################################################################
-#                                    =====########                                            H ######################################################################
+#                                    =====########                                     H        ######################################################################
 #                                                      c   c                           ======== ######################################################################
 #    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
 #              ==================   ==============   ==========        ====        ---  |     | ######################################################################
@@ -71,6 +71,8 @@ def mast(level):
     """Up the mast into the storm: crumbling steps, a landing under two lasers, and a beetle on the tower's top, under a
     girder that leads over him to the gate."""
     # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
+    # Health waits where the steps end, and the checkpoint stands at the near end of the tower's top, so far from the
+    # gate that its message has faded before the Professor speaks.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
@@ -105,9 +107,9 @@ def shrine(level):
 
 def write_texts(out):
     out.text("duel.taunt", "A stowaway! You have broken every machine I own. Do you know what brass costs?",
-             "Un passager clandestin ! Tu as cassé toutes mes machines. Sais-tu ce que coûte le laiton ?",
+             "Un clandestin ! Tu as cassé toutes mes machines. Sais-tu ce que coûte le laiton ?",
              "Un clandestino! Hai rotto tutte le mie macchine. Sai quanto costa l'ottone?",
-             "Ein blinder Passagier! Du hast all meine Maschinen zerlegt. Weißt du, was Messing kostet?",
+             "Ein blinder Passagier! Du hast alles zerlegt. Weißt du, was Messing kostet?",
              "¡Un polizón! Has roto todas mis máquinas. ¿Sabes lo que cuesta el latón?",
              "Безбилетник! Ты сломал все мои машины. Знаешь, почём нынче латунь?",
              "밀항자로군! 내 기계를 전부 부수다니. 황동이 얼마인지나 아느냐?",
@@ -117,11 +119,11 @@ def write_texts(out):
              "Meno della pioggia. Restituisci la tempesta.", "Weniger als Regen. Gib den Sturm zurück.",
              "Menos que la lluvia. Devuelve la tormenta.", "Дешевле дождя. Верни бурю.", "비보다는 싸지. 폭풍을 돌려줘.",
              "雨よりは安い。嵐を返せ。", "沒有雨水貴。把風暴還來。", "没有雨水贵。把风暴还来。")
-    out.text("duel.double", "A brass double! The real one is running for his saucer... and he has left the storm behind.",
+    out.text("duel.double", "A brass double! The real one flees to his saucer... and leaves the storm behind.",
              "Un sosie de laiton ! Le vrai file vers sa soucoupe... et il a oublié la tempête.",
-             "Un sosia d'ottone! Quello vero corre al suo disco... e ha lasciato qui la tempesta.",
-             "Ein Doppelgänger aus Messing! Der echte rennt zur Untertasse... und lässt den Sturm zurück.",
-             "¡Un doble de latón! El de verdad corre a su platillo... y se ha dejado la tormenta.",
+             "Un sosia d'ottone! Il vero fugge sul suo disco... e lascia qui la tempesta.",
+             "Ein Doppelgänger aus Messing! Der echte flieht... und lässt den Sturm zurück.",
+             "¡Un doble de latón! El de verdad huye a su platillo... y deja atrás la tormenta.",
              "Латунный двойник! Настоящий бежит к тарелке... а бурю он бросил.",
              "황동 가짜였어! 진짜는 비행접시로 달아난다... 폭풍은 두고 갔군.",
              "真鍮の影武者か！本物は円盤へ逃げていく…嵐を置き去りにして。",
