@@ -11,17 +11,17 @@ GRID = r"""
 #                                     #......#                                  A                             #........................#     #.......#
 #                                     #......#                                                                #........................#     #.......#
 #           icci                      #......#                              cHcc            A                 #........................#     #.......#
-#           =====                     #......#                              ====                   A          ##########################     #.......#
-#                                     #......#               i  i                  i  i                       ####............######....     #.......#
-#                                     #......#               ====             c    ====                       ####.......3....######....     #.......#
-#                     c  c            #......#                            c        c                          ####.L........L...z....L..     #.......#
-#                  c        c         #......#                        c                 c   H                 .......c..................     #########
-#                     b               #......#                    c          t X                              .c.2...##.....c.....c.....     ........#
-#                c   ####             #......#                 c           ######            c                ...s...##...............c.     ........#
-#                    #..#             ########                             #....#                    L        .......##.................     ..L.....#
+#           =====                     #......#                              ====                   A          #..##############....#####     #.......#
+#                                     #......#               i  i                  i  i                       #..#............#....#....     #.......#
+#                                     #......#               ====             c    ====                       #..#.......3....######....     #.......#
+#                     c  c            #......#                            c        c                          #..#.L........L...z....L..     #.......#
+#                  c        c         #......#                        c                 c   H                 ####...c..................     #########
+#                     b               #......#                    c          t X                              .......##.....c.....c.....     ........#
+#                c   ####             #......#                 c           ######            c                ..2....##...............c.     ........#
+#                    #..#             ########                             #....#                    L        ..s....##.................     ..L.....#
 #    L         c     #..#             ##......              c              #....#                             .......##..m....######....     ........#
-#                    #..#     ###BBBBB##......      L                      #....#                             ...1...##..4....######....     ........#
-# c P  T H U         #..#     #..........L....                             #....#                      U   K  .......##.......######....   H ....E...#
+#                    #..#     ###BBBBB##......      L                      #....#                             c.1....##..4....#....#....     ........#
+# c P  T H U         #..#     #..........L....                             #....#                      U   K  .......##.......#....#....   H ....E...#
 #%%%###########      #..#     #....c.........c                    t n      #....#      n  t     ############  ########################################
 #%%%###########      #..#     #.........H.c...         U K      ######     #....#     ######    #..........#  #..........#.........#.........#.......#
 #.............#      #..#     #....c...c......#############     #....#     #....#     #....#    #..........#  #..........#.........#.........#.......#
@@ -36,6 +36,7 @@ GRID = r"""
 """
 ROOM_BOTTOM = 2
 SAW_SPEED = 2  # metres a second
+SAW_PAUSE = 1.5  # seconds, counted on reaching the top of its swing and again on turning there: it rests 3 s
 TITLE = ("The Molten Moat", "Les douves ardentes", "Il fossato ardente", "Der Glutgraben",
          "El foso ardiente", "Огненный ров", "끓는 해자", "灼熱の堀", "熔銅護城河", "熔铜护城河")
 TALK = [
@@ -75,8 +76,9 @@ def make(out):
     level.put("Cannon", "n")
     level.put("AlienUfo", "A", flipped=1)
     # The saw rides under a lintel hung from the vault's roof, low enough to be seen clear of the HUD from the pad,
-    # and slowly enough that a saucer passes under it while it is up.
-    level.put("RadialSaw", "s", waypoints=level.waypoints("12"), speed=SAW_SPEED)
+    # and rests at the top of its swing long enough for a saucer waiting at the pad's end to pass under it.
+    saw_path = level.waypoints("1") + level.waypoints("2", pauseDuration=SAW_PAUSE)
+    level.put("RadialSaw", "s", waypoints=saw_path, speed=SAW_SPEED)
     level.put("Mine", "m", waypoints=level.waypoints("34"))
     level.put("LaserBeam", "z", angle=270, delay=2.5, duration=1)
     # Gulls on the scaffolds in the upper air scatter as a saucer passes.
