@@ -252,12 +252,12 @@ TEST_P(TextsTest, EveryTextFitsADialogBox) {
     }
 }
 
-// A page that stops play in a level ("map3.1.2") is read at a glance.
+// A page that stops play in a level ("map3.1.2", or a scripted talk such as "duel.taunt") is read at a glance.
 TEST_P(TextsTest, APageOfALevelsConversationTakesTwoLinesAtMost) {
     Label* label = dialogLabel();
     label->setString("A\nA");
     const float twoLines = label->getContentSize().height;
-    const std::regex page(R"(map\d+\.\d+\.\d+)");
+    const std::regex page(R"(map\d+\.\d+\.\d+|(duel|home)\.\w+)");
     for (const auto& [key, text] : textsOf(GetParam())) {
         if (!std::regex_match(key, page)) continue;
         for (const char* speaker : k_speakers)
