@@ -1,6 +1,7 @@
 """The Professor's production line, walked from the wrong end: under the presses or along the catwalk that carries them,
-then saws, lasers that a girder past the floor saw lets him climb over on the lab's roof, and guards that a high
-gantry passes over, down to a slime that waits where it ends."""
+then saws, lasers that a girder past the floor saw lets him climb over on the lab's roof, and a loading dock. From it
+he drops into a pit of guards, onto a belt that runs back at him, or leaps up onto the high gantry that passes over
+them; either way he climbs out past a slime onto the far dock, where the health is, and down into the exit bay."""
 
 from mapmaker import CampaignLevel
 
@@ -17,13 +18,13 @@ GRID = r"""
 #..............................................                                                                                            #
 #......................................########                                                                                            #
 #................c.c.c.c.c.c.c.c.c.c.c.%%%%%%%%      2   L              c c c c                            c c c c c c c                   #
-#.........=====================..==============                       ###########                  ====================== RR      ##########
+#.........=====================..==============                       ###########                  ====================== RR      =========#
 #....L.................||...||...||.......L....             c c c     ..z....Z...      L                                  RR      .........#
-#......c...............==...==...==............                   === .....L.....                                                 ....L....#
-#.....===..............MM.L.NN...OO....c.......           c       c   ...........              ===                                .........#
-#..........c.c.c.c.....MM...NN...OO............      1                ...........                                                 .........#
-#..P..a................MM.c.NN.c.OOHcc........K      s    3  S   4    ....cc.....H.     C   ##K         g  ##     d    ##  g  H   .....E...#
-##########>>>>>>>>##############################################################################<<<<<<######################################
+#......c...............==...==...==............                   === .....L.....             K                               H   ....L....#
+#.....===..............MM.L.NN...OO....c.......           c       c   ...........          #######                          ######.........#
+#..........c.c.c.c.....MM...NN...OO............      1                ...........          #.....#                          #....#.........#
+#..P..a................MM.c.NN.c.OOHcc........K      s    3  S   4    ....cc.....H.     C###.....#      g  ##     d    ##  g#....#.....E...#
+##########>>>>>>>>##########################################################################.....#<<<<<<#####################....###########
 ############################################################################################################################################
 """
 TITLE = ("The Assembly Line", "La chaîne de montage", "La catena di montaggio", "Das Fließband", "La cadena de montaje",
