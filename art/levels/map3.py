@@ -1,9 +1,11 @@
 """Galleries of a worked-out mine and what has moved into them: timbers hung from the roof of the first, up to a
 chest, the old cage lift down an open shaft with a chimney hidden in the rock of its buttress and a ledge along its
 wall to a passage through it, a flooded gallery where the floor gives way over the lava, and a dark gallery whose lamps
-a switch lights, where a slime holds the timber stage that the climb to the exit starts from. The stage is backed by
-rock, so that shots never drive the slime off it; across a gap stands a lit perch, under a crossbeam whose drips fall
-on the perch's edge and into the gap. The timbers hang low enough that the HUD never hides them from the floor."""
+a switch lights, where a slime holds a timber stage in a low hall. The stage is backed by a pillar of rock that rises
+to the hall's timbered roof, so that shots never drive the slime off it and its leaps end against the roof; across a
+gap stands a lit perch, under a crossbeam whose drips fall on the perch's edge and into the gap. The way on runs
+under the stage and through the pillar's foot, to beams that climb to the exit. The timbers hang low enough that the
+HUD never hides them from the floor."""
 
 from mapmaker import CampaignLevel
 
@@ -19,19 +21,19 @@ GRID = r"""
 #        ..L.....c..c..c...........===................######........................####################################
 #        ..................H..........................##c.##........................####################################
 #        .................###.====....................%%.c##........................####################################
-#  P   a ..C..##.1.s....2.###..........K.u............%%c.##........................#..........b............b..........#
+#  P   a ..C..##.1.s....2.###..........K.u............%%c.##........................#.......................b..........#
 ##########################################mmm..=======######........................#.......i...................i......#
 ##########################################....c............##########################...........................H..E...#
 ##########################################.................#########..|.............#....................i..############
 ##########################################.................%%%%...#...|.............#.......................#.....b....#
 ##########################################.....c...===...c.%%%%ccc#...l.............#....................c..#...i......#
-##########################################.c.L===.......===#########................#...............i...===.#..........#
-##########################################.................#........................#.......................#..........#
-##########################################.........c.......#............c.c.c.......#...======........c.....#..........#
-##########################################........===......#....L.........===.......#...|id.d|......#===....#..........#
+##########################################.c.L===.......===#########................#===============#.i.===.#..........#
+##########################################.................#........................#...======..b...#.......#..........#
+##########################################.........c.......#............c.c.c.......#...|.d.d|......#.c.....#..........#
+##########################################........===......#....L.........===.......#...|i...|......#===....#..........#
 ##########################################....c............#..........H.......L.....#...|....|.i....#.......#..........#
 ##########################################...........L.....#.........===.c.c........#...|....|.c.S..#.......#..........#
-##########################################....===.........BB.....c.c..................j.===..|======#..i....B..........#
+##########################################....===.........BB.....c.c..................j.===..|======#..i.===B..........#
 ##########################################................BB....----o.......o............|...|.|...|........B..........#
 ##########################################....H..........KBB.....................K....v..|...|.|...|........B..c.c.c...#
 ################################################################~~~~~~~~~~~~~~~#########################################
@@ -65,7 +67,7 @@ SLIME_HP = 100  # the stage's slime: its halves and quarters share it out
 DARK = (0.16, 0.14, 0.2)  # the last gallery's ambient light until its lamps are lit
 LANTERN_REACH = 4
 # The dark gallery is seen from further back, from a row and a half under its floor, so that from the perch the
-# crossbeam and the slime's hops off the stage stand clear of the HUD.
+# hall's roof stands clear of the HUD, and with it every leap of the slime under it.
 GALLERY_ZOOM = 0.7
 GALLERY_BOTTOM = 2.5
 GALLERY_TOP = 20

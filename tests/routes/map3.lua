@@ -31,7 +31,8 @@ end)
 
 -- The dark gallery: the switch by the lantern lights its lamps. From the perch he shoots the slime on the stage across
 -- the gap, shoots a bat that comes down on him, and goes down after the pieces that settle on the floor; then he
--- passes under the drip in the gap, and the beams climb from the stage to the exit.
+-- passes under the drip in the gap and under the stage, through the foot of its pillar, to the beams that climb to
+-- the exit.
 local PERCH = 89.3 -- on the perch, clear of the drip on its edge
 local RUN_UP = 85.9 -- far enough from the perch to rise above it on the way
 local HIGH = 6 -- above this, on the perch or the stage
@@ -104,9 +105,10 @@ stretch(function()
     clearTheStage()
     runTo(91.5)
     waitForDrip(GAP_DRIP)
-    jumpTo(96)
-    runTo(97.4)
-    jumpTo(101)
+    runTo(103)
+    jumpTo(106)
+    runTo(106.5)
+    jumpTo(102)
     runTo(101.5)
     jumpTo(105)
     runTo(104.5)
