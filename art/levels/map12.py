@@ -14,13 +14,13 @@ GRID = r"""
 #                                                                                                                                                           #....L.................#
 #                                                                                                                                                           #...........c.....E....#
 #                                                                                                                                                           #.........------########
-#                                                                                                                                                           #..................v...#
-#                                                                                                                                                           #.....c................#
+#                                                                                                                                                           #......................#
+#                                                                                                                                                           #......................#
 #                                                                                                                                                           #...------.............#
 #                L                                                                                                                                          #..........L...........#
 #                     H   c c c c c                                                                                                                         #...........c.H........#
-#                    ==============                                                  L                     L                                     L          #.........------.......#
-#                      |                            c c b c                         ##                    ##                                                #......................#
+#                    ==============                                                  L                     L                                     L          #........c------.......#
+#                      |                            c c b c                         ##                    ##                                                #............u.........#
 #                      |                          ###########                       ##                    ##                                   ####         #.....c................#
 #    L                 |                 L        #.........#     L                 ##                    ##                                   ####         #...------.............#
 #                    c | c                      c #.........#             c  c  c   ##                    ##                                   ####         #.............L........#
@@ -69,6 +69,7 @@ GATE_LAMPS = [(75, 10), (97, 8), (135, 10), (147, 10)]  # just over the tops of 
 GATE_LAMP_REACH = 9
 KEEP_ZOOM = 0.85  # the shaft is narrower than the docks: closer in, so that running never shows past its walls
 KEEP_TOP = 28  # just over the shaft's ceiling
+UNDER_PLANKS = 0.6  # a bat roosting under a ledge hangs from its planks, which lie at the top of their row
 STORE = (55, 7, 5, 2)  # the warehouse's store, behind the false wall at the foot of its right side
 
 
@@ -85,6 +86,7 @@ def make(out):
     level.put("DestructibleBrick", "W", hp=2)  # one blast clears a way
     level.fill("OneSidedPlatform", "-")
     level.put("Bat", "v")
+    level.put("Bat", "u", shift=(0, UNDER_PLANKS))
     level.secret(STORE, STORE)
     level.light("L", reach=4.9)
     level.light(GATE_LAMPS, reach=GATE_LAMP_REACH, maxBrightness=1)

@@ -35,13 +35,14 @@ end)
 
 stretch(function()
     board(103.5)
-    -- The saw rests at the top of its swing: wait at the pad's end for it to rise, pass under, climb clear of it.
+    -- The saw rests at the top of its swing: wait at the pad's end for it to rise, pass under, climb clear of it,
+    -- and cross over the mine, under its roof, once it sinks.
     floatTo(108, 13)
     waitUntil(function() return find("RadialSaw").y > 14 and find("RadialSaw").vy > 0 end)
     floatTo(115.2, 13)
-    floatTo(115.2, 18.5)
-    waitUntil(function() return find("Mine").y < 16 and find("Mine").vy < 0 end)
-    floatTo(124.5, 16)
+    floatTo(115.2, 17)
+    waitUntil(function() return find("Mine").y < 15 and find("Mine").vy < 0 end)
+    floatTo(124.5, 17)
     waitForBeamToEnd("LaserBeam")
     floatTo(133, 15.5)
     alight(140, 11)
