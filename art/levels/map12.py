@@ -8,13 +8,13 @@ GRID = r"""
 #                                                                                                                                                           ########################
 #                                                                                                                                                           ########################
 #                                                                                                                                                           ########################
-#                                                                                                                                                           #.......v..............#
+#                                                                                                                                                           #......................#
 #                                                                                                                                                           #..................L...#
 #                                                                                                                                                           #......................#
 #                                                                                                                                                           #....L.................#
 #                                                                                                                                                           #...........c.....E....#
 #                                                                                                                                                           #.........------########
-#                                                                                                                                                           #......................#
+#                                                                                                                                                           #...................v..#
 #                                                                                                                                                           #......................#
 #                                                                                                                                                           #...------.............#
 #                L                                                                                                                                          #..........L...........#
@@ -85,7 +85,7 @@ def make(out):
     level.put("ShieldSoldier", "g", flipped=1)
     level.put("DestructibleBrick", "W", hp=2)  # one blast clears a way
     level.fill("OneSidedPlatform", "-")
-    level.put("Bat", "v")
+    level.put("Bat", "v")  # hangs from the stone under the door's landing
     level.put("Bat", "u", shift=(0, UNDER_PLANKS))
     level.secret(STORE, STORE)
     level.light("L", reach=4.9)
