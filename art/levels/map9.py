@@ -1,7 +1,8 @@
 """The Professor's production line, walked from the wrong end: under the presses or along the catwalk that carries them,
-then saws, lasers that a girder past the floor saw lets him climb over on the lab's roof, and a loading dock. From it
-he drops into a pit of guards, onto a belt that runs back at him, or leaps up onto the high gantry that passes over
-them; either way he climbs out past a slime onto the far dock, where the health is, and down into the exit bay."""
+then up onto a saw bed past a saw that rises and falls before its face, over the saw that sweeps its top, and from its
+far end either up onto the lab's roof or down under the lab's lasers; then a loading dock. From it he drops into a pit
+of guards, onto a belt that runs back at him, or leaps up onto the high gantry that passes over them; either way he
+climbs out past a slime onto the far dock, where the health is, and down into the exit bay."""
 
 from mapmaker import CampaignLevel
 
@@ -18,12 +19,12 @@ GRID = r"""
 #..............................................                                                                                            #
 #......................................########                                                                                            #
 #................c.c.c.c.c.c.c.c.c.c.c.%%%%%%%%      2   L              c c c c                            c c c c c c c                   #
-#.........=====================..==============                       ###########                  ====================== RR      =========#
-#....L.................||...||...||.......L....             c c c     ..z....Z...      L                                  RR      .........#
-#......c...............==...==...==............                   === .....L.....             K                               H   ....L....#
-#.....===..............MM.L.NN...OO....c.......           c       c   ...........          #######                          ######.........#
-#..........c.c.c.c.....MM...NN...OO............      1                ...........          #.....#                          #....#.........#
-#..P..a................MM.c.NN.c.OOHcc........K      s    3  S   4    ....cc.....H.     C###.....#      g  ##     d    ##  g#....#.....E...#
+#.........=====================..==============            c c c      ###########                  ====================== RR      =========#
+#....L.................||...||...||.......L....                       ..z....Z...      L                                  RR      .........#
+#......c...............==...==...==............         c 3  S  4     .....L.....             K                               H   ....L....#
+#.....===..............MM.L.NN...OO....c.......        #==========#   ...........          #######                          ######.........#
+#..........c.c.c.c.....MM...NN...OO............      1 #..........#   ...........          #.....#                          #....#.........#
+#..P..a................MM.c.NN.c.OOHcc.........  K   s #..........#   ....cc.....H.     C###.....#      g  ##     d    ##  g#....#.....E...#
 ##########>>>>>>>>##########################################################################.....#<<<<<<#####################....###########
 ############################################################################################################################################
 """

@@ -8,13 +8,14 @@ stretch(function()
         runTo(x)
         waitForMasherToRise("Masher" .. number - 1)
     end
-    runTo(46.5)
+    runTo(49.5)
 end)
 
 stretch(function()
-    runTo(51)
-    waitUntil(function() return find("liftSaw").y > 5 and find("liftSaw").vy > 0 end)
-    runTo(56)
+    runTo(51.5)
+    waitUntil(function() return find("liftSaw").y > 6 and find("liftSaw").vy > 0 end)
+    runTo(54.3)
+    jumpOnto(56) -- up onto the saw bed, behind the rising saw
     waitUntil(function() return find("floorSaw").x < 60 and find("floorSaw").vx < 0 end)
     doubleJumpTo(63)
     runTo(71)
