@@ -2,7 +2,9 @@
 From the quay he may go in at the door, past the first storey's spikes, saw and laser, or fly up the outside past a
 saw to the balcony of the second storey. The quay wall hides a store under a false floor at the edge of its ledge.
 Girder bridges close the sky that the pack could carry him into: one from the sea wall to the great tower over the
-quay, the other from a taller neighbour, whose face rises behind the corner turret, to the far wall over the roof."""
+quay, the other from a taller neighbour, whose face rises behind the corner turret, to the far wall over the roof.
+Above the quay's room, out of sight, ground closes its sky, so that the Tinkerer's talk rises only that high: a trigger
+reaching to the top of the map would sleep, too far from the ninja, and he would never hear how to fly."""
 
 from mapmaker import CampaignLevel
 
@@ -48,7 +50,7 @@ GRID = r"""
 #                   #######........................    ........#
 #                   #.............................L    ........#
 #                   ##z............................    ........#
-#                   #............    ...c..........====........#
+################### #............    ...c..........====........#
 #                   #............    ..........................#
 #                   #............    ..........................#
 #                   #.............................H........n...#
