@@ -2,15 +2,20 @@
 From the quay he may go in at the door, past the first storey's spikes, saw and laser, or fly up the outside past a
 saw to the balcony of the second storey. The quay wall hides a store under a false floor at the edge of its ledge.
 Girder bridges close the sky that the pack could carry him into: one from the sea wall to the great tower over the
-quay; over the roof, one from a taller neighbour, whose face rises behind the corner turret, to a gatehouse that he
-walks through, and another a row higher from there to the far wall, each propped on a post. The first hangs low enough
-to be seen from the turret under the status bar, the second high enough to stay out of the roof's view.
-Above the quay's room, out of sight, ground closes its sky, so that the Tinkerer's talk rises only that high: a trigger
-reaching to the top of the map would sleep, too far from the ninja, and he would never hear how to fly."""
+quay; over the roof, one from a taller neighbour, whose face rises behind the corner turret, to a gatehouse, crowned
+with a chimney stack, that he walks through, and another a row higher from there to the far wall, each propped on a
+post. The first hangs low enough to be seen from the turret under the status bar, the second high enough to stay out
+of the roof's view. The top storey is low, so that from its checkpoint the hatch in its ceiling, and the moon through
+it, shows the way out. Above the quay's room, out of sight, ground closes its sky, so that the Tinkerer's talk rises
+only that high: a trigger reaching to the top of the map would sleep, too far from the ninja, and he would never hear
+how to fly."""
 
 from mapmaker import CampaignLevel
 
 GRID = r"""
+#                  #                                           #
+#                  #                   ##                      #
+#                  #                   ##                      #
 #                  #                  ####                     #
 #                  #                  ####                     #
 #                  #                  #..#=====================#
@@ -25,10 +30,7 @@ GRID = r"""
 #                  ####       |       ....          |          #
 #                  ####       |       ..H.    3     | t    E   #
 #                  #####....####################################
-#                   #..........................................#
-#                   #..........................................#
-#                   #...............L..............    ........#
-#                   #...................c..........    ........#
+#                   #...............L...c..........    ........#
 #                   #..............................    ........#
 #                   #..............................    ........#
 #                   #.......K......................====........#
