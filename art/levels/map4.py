@@ -33,7 +33,7 @@ GRID = r"""
 #                              L  #####                           #.#     #.....#           #.c.L....#.......#
 #                                 ....#                           #.#     #.....#           #........#.......#
 #---                              Sccc#                           ###     #######           #----....#.......#
-#     L                       ====#####                      L          L    z        L     #.....c..#.......#
+#     L                       ====#####                      L          L #  z  #     L     #.....c..#.......#
 #                                         c c       c c                                     .........#.......#
 #  ----         c c c c c                                          h                        .....----#.......#
 #                                       c     c H c     c                                   .........#.......#
@@ -70,6 +70,8 @@ def make(out):
     level.put("FireBall", "F", speed=FIREBALL_SPEED, delay=2)
     level.put("StoneBlock", "S", size=(1, 1.9))
     level.put("Hammer", "h", shift=(0, -0.3))
+    # The spike block hangs in a niche under a hanging pillar: its walls keep the block's dart along its row short, so
+    # that it waits over the floor for him to pass under it instead of flying off as he drops from the high road.
     level.put("SpikeBlock", "z")
 
     level.fill("Lava", "R", name="flood", serializable=False)
