@@ -33,7 +33,7 @@ GRID = r"""
 #                              L  #####                           #.#     #.....#           #.c.L....#.......#
 #                                 ....#                           #.#     #.....#           #........#.......#
 #---                              Sccc#                           ###     #######           #----....#.......#
-#     L                       ====#####                      L          L    z        L     #.....c..#.......#
+#     L                       ====#####                      L          L #  z  #     L     #.....c..#.......#
 #                                         c c       c c                                     .........#.......#
 #  ----         c c c c c                                          h                        .....----#.......#
 #                                       c     c H c     c                                   .........#.......#
@@ -57,6 +57,9 @@ GRENADES = ("Grenades break stone, and ninjas. Stand well back.", "Les grenades 
 # the lava climbs. A panel reaches half a metre into the rock round its hollow, over the rim that the rock draws there.
 HOLLOWS = (((34, 20, 1, 2), (34.5, 19.5, 4, 3)), ((101, 20, 1, 2), (101.5, 19.5, 8, 3)))
 FLOOD_SIGN = (85, 5)  # before the last checkpoint, where the shaft comes into view
+# The second lake's fireballs leap 12 m, to two metres under the high road: from its platforms, where the lava is out
+# of sight, they show what lies below.
+FIREBALL_SPEED = 15.5
 
 
 def make(out):
@@ -64,9 +67,11 @@ def make(out):
     level.chest("C", "GrenadeLauncherWeapon", GRENADES)
     level.lava("~", "l")
     level.fill("MovablePlatform", "p", waypoints=level.waypoints((14, 4), (26, 4), pauseDuration=1))
-    level.put("FireBall", "F", speed=11, delay=2)
+    level.put("FireBall", "F", speed=FIREBALL_SPEED, delay=2)
     level.put("StoneBlock", "S", size=(1, 1.9))
     level.put("Hammer", "h", shift=(0, -0.3))
+    # The spike block hangs in a niche under a hanging pillar: its walls keep the block's dart along its row short, so
+    # that it waits over the floor for him to pass under it instead of flying off as he drops from the high road.
     level.put("SpikeBlock", "z")
 
     level.fill("Lava", "R", name="flood", serializable=False)
