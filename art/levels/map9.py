@@ -19,7 +19,7 @@ GRID = r"""
 #..............................................                                                                                            #
 #......................................########                                                                                            #
 #................c.c.c.c.c.c.c.c.c.c.c.%%%%%%%%      2   L              c c c c                                                            #
-#.........=====================..==============            c c c      ###########                          c c c c c c c  RR      =========#
+#.........=====================..==============            c c c      ===========                          c c c c c c c  RR      =========#
 #....L.................||...||...||.......L....                       ..z....Z...      L           ====================== RR      .........#
 #......c...............==...==...==............         c 3  S  4     .....L.....             K                               H   ....L....#
 #.....===..............MM.L.NN...OO....c.......        #==========#   ...........          #######                          ######.........#
@@ -42,6 +42,7 @@ RHYTHM = ("Ninja", "The beetle works. Each machine keeps a beat: watch first, th
           "这里是甲虫工厂。每台机器都有节奏：先看，再跑。")
 
 PRESS_ROOM_TOP = 15  # metres: two rows of its roof, most of them under the HUD
+LIFT_SAW_SPEED = 1.4  # m/s: slow enough that a jump onto the bench behind it as it rises may leave in a span of 2.5 s
 
 
 def make(out):
@@ -51,7 +52,7 @@ def make(out):
     level.fill("ConveyorBelt", "<", speed=-2.5)
     for mark, head_start in zip("MNO", (0.8, 0.4, 0)):
         level.fill("Masher", mark, delay=1.2, initialTime=head_start)
-    level.put("RadialSaw", "s", name="liftSaw", waypoints=level.waypoints("12"))
+    level.put("RadialSaw", "s", name="liftSaw", waypoints=level.waypoints("12"), speed=LIFT_SAW_SPEED)
     level.put("RadialSaw", "S", name="floorSaw", waypoints=level.waypoints("34"))
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)

@@ -12,10 +12,9 @@ stretch(function()
 end)
 
 stretch(function()
-    runTo(51.5)
-    waitUntil(function() return find("liftSaw").y > 6 and find("liftSaw").vy > 0 end)
-    runTo(54.3)
-    jumpOnto(56) -- up onto the saw bed, behind the rising saw
+    runTo(52)
+    waitUntil(function() return find("liftSaw").y > 7 and find("liftSaw").vy > 0 end)
+    jumpTo(56) -- up onto the saw bed, behind the rising saw
     waitUntil(function() return find("floorSaw").x < 60 and find("floorSaw").vx < 0 end)
     doubleJumpTo(63)
     runTo(71)
