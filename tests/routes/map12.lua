@@ -55,7 +55,7 @@ local function leaveTank(x)
     landAt(x + 4)
 end
 
--- Up the crates and over the warehouse roof, then the tank through the first gate to the checkpoint behind its lamp.
+-- Up the crates and over the warehouse roof, then the tank through the first gate to the checkpoint past its lamp.
 stretch(function()
     runTo(43.5)
     jumpTo(45)
