@@ -55,8 +55,7 @@ local function leaveTank(x)
     landAt(x + 4)
 end
 
--- Up the crates and over the warehouse roof, then the tank through the first gate, down into the yard and through
--- the inner gate.
+-- Up the crates and over the warehouse roof, then the tank through the first gate to the checkpoint past its lamp.
 stretch(function()
     runTo(43.5)
     jumpTo(45)
@@ -67,6 +66,14 @@ stretch(function()
     fightTo(60)
     runTo(64)
     board("Tank0")
+    breach(84.5)
+    driveTo(81, 3)
+end)
+
+-- Down into the yard and through the inner gate. After a death he stands at the checkpoint, and the tank is back
+-- at its quay behind him.
+stretch(function()
+    if not me().driving then board("Tank0") end
     breach(84.5)
     breach(106.5, YARD)
     leaveTank(109)
