@@ -7,10 +7,10 @@ GRID = r"""
 #                                     ########                                                                ##########################     #########
 #                                     #......#                                                                #........................#     #.......#
 #                                     #......#                                                                #........................#     #.......#
-#                                     #......#                                                   A            #........................#     #.......#
-#                                     #......#                                  A                             #........................#     #.......#
 #                                     #......#                                                                #........................#     #.......#
-#           icci                      #......#                              cHcc            A                 #........................#     #.......#
+#                                     #......#                                                                #........................#     #.......#
+#                                     #......#                                  A                             #........................#     #.......#
+#           icci                      #......#                              cHcc            A    A            #........................#     #.......#
 #           =====                     #......#                              ====                   A          #..##############....#####     #.......#
 #                                     #......#               i  i                  i  i                       #..#.....#......#....#....     #.......#
 #                                     #......#               ====             c    ====                       #..#.....#......######....     #.......#
@@ -74,6 +74,7 @@ def make(out):
     # The middle tower of the moat stands in the flight, its cannon beside a crate that the beam sets off.
     level.put("TripleCannon", "t")
     level.put("Cannon", "n")
+    # The alien saucers cross the second flight a few metres over it, low enough to be seen clear of the HUD from it.
     level.put("AlienUfo", "A", flipped=1)
     # The saw rides under a lintel hung from the vault's roof, low enough to be seen clear of the HUD from the pad,
     # and rests at the top of its swing long enough for a saucer waiting at the pad's end to pass under it.

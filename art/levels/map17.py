@@ -21,7 +21,7 @@ GRID = r"""
 #                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..           R          ##                        #
-#                                         %......#                                         c      K         q      .D A                B e ##    Y f W f  S T G f Y  Y
+#                                         %......#                                         c      K         q      .D A                O e ##    Y f W f  S T G f Y  Y
 #                                     c c %.c.C.c#                                        c c   ######################################################################
 #                                    =====########                                     H        ######################################################################
 #                                                      c   c                           ======== ######################################################################
@@ -85,7 +85,7 @@ def mast(level):
 def duel(level):
     level.put("InternalDoor", "D", size=(1, 3), name="gate", activated=True, script="bossEntry")
     level.put("Trigger", "A", size=(1, 15), script="duel")
-    level.put("Professor", "B", name="Professor", hp=160, serializable=False)
+    level.put("Professor", "O", name="Professor", hp=160, serializable=False)
     for number, mark in enumerate("abe", 1):
         level.put("Waypoint", mark, name=f"perch{number}")
     level.put("TripleCannon", "t", serializable=False)

@@ -1,5 +1,7 @@
 -- The factory blows itself up behind the player. The countdown ends with the level.
-local SECONDS = 35
+-- A sure run from the trigger up the belts to the door takes about 10 s: the count leaves room for a slip or two,
+-- and none for dawdling.
+local SECONDS = 25
 local SECONDS_BETWEEN_BLASTS = 1.3
 local BEHIND = 4
 
