@@ -32,7 +32,7 @@ end)
 -- The dark gallery: the switch by the lantern lights its lamps. From the perch he shoots the slime on the stage across
 -- the gap, shoots a bat that comes down on him, and goes down after the pieces that settle on the floor; then he
 -- passes under the drip in the gap and under the stage, through the foot of its pillar, to the beams that climb to
--- the exit.
+-- the exit, shooting on the way the bat that roosts under the first of them, if a shot at the stage has not found it.
 local PERCH = 89.3 -- on the perch, clear of the drip on its edge
 local RUN_UP = 85.9 -- far enough from the perch to rise above it on the way
 local HIGH = 6 -- above this, on the perch or the stage
@@ -46,6 +46,8 @@ local FIGHT_SECONDS = 90
 local GAP_DRIP = 92.5
 local CLOSE = 0.5
 local DRIP_LANDING = 5 -- lower than this, the drip is about to land and form again
+local CLIMB_BAT = 106.5 -- its roost, under the first beam of the climb
+local CLIMB_FOOT = 101 -- out from under the stage, and in range of it
 
 local function climbToPerch()
     runTo(RUN_UP)
@@ -99,12 +101,22 @@ local function waitForDrip(x)
     end)
 end
 
+local function shootTheClimbsBat()
+    for _, bat in ipairs(objects("Bat")) do
+        if math.abs(bat.x - CLIMB_BAT) < CLOSE and not bat.dead then
+            runTo(CLIMB_FOOT)
+            return kill(bat.name)
+        end
+    end
+end
+
 stretch(function()
     use(86)
     climbToPerch()
     clearTheStage()
     runTo(91.5)
     waitForDrip(GAP_DRIP)
+    shootTheClimbsBat()
     runTo(103)
     jumpTo(106)
     runTo(106.5)
