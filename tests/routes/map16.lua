@@ -3,29 +3,98 @@ require "moves"
 local HAMMER_RISING = 5.6  -- radians: its head low on the far side, on its way up
 local FIRST_STEP = 126
 local HEALTH = 119.5    -- where the guard stood
-local STEP_EDGE = 124   -- the first step's face, over the guard's floor
 local STEP_TOP = 16     -- metres up
-local GUARD_FLOOR = 117 -- on his floor, clear of the stone behind it
+local GUARD_FLOOR = 115.8 -- on his floor, by the stone behind it, where the cannon's balls fall short
 local LANDING = 17.5    -- metres up: the hatch's landing, over the steps
 local LANDING_FOOT = 128.2 -- on the first step, by the landing's face
-local CHECKPOINT = 130.5 -- on the landing's near end, clear of the hammer's sweep
+local STEP_NEAR_END = 124.6 -- on the first step, by its edge over the guard's floor
+local LANDING_NEAR = 129.6 -- on the landing's near end, short of the checkpoint
+local CHECKPOINT = 132.5 -- on the landing, clear of the hammer's sweep
+local UNDER_VOLLEYS = 121.5 -- on the guard's floor, where the cannon's balls pass overhead or fall short
+local VOLLEY_PASSES = 0.45 -- seconds from a volley until its ball down the steps has burst
+local FIGHT_SECONDS = 60 -- that the fight may take
+local DODGE_RANGE = 2.5 -- metres: a shot this close is leapt
+local DODGE_HEIGHT = 0.7 -- metres from his middle: a shot this far off misses him
+local STANDING = 0.1 -- metres a second
 
--- Fires at the guard until he falls, keeping to his floor: his wounds throw him back, up onto the first step too.
+-- The guard's floor, the first step and the landing, and where he stands on each to face the guard.
+local STANDS = {GUARD_FLOOR, FIRST_STEP, LANDING_NEAR}
+
+local function tierOf(y)
+    if y > LANDING then return 3 end
+    return y > STEP_TOP - 0.5 and 2 or 1
+end
+
+-- A ball just out of the cannon.
+local function volleyFired()
+    local cannon = find("TripleCannon")
+    for _, ball in ipairs(objects("Bullet")) do
+        if math.abs(ball.x - cannon.x) < 1 and math.abs(ball.y - cannon.y) < 1 then return true end
+    end
+    return false
+end
+
+-- The cannon over the steps fires a volley down them every two seconds: he waits where it misses him, and sets off
+-- as one has burst on the first step.
+local function waitOutVolley()
+    runTo(UNDER_VOLLEYS)
+    waitUntil(volleyFired)
+    wait(VOLLEY_PASSES)
+end
+
+-- A shot flying at him, close enough to leap.
+local function shotAtHim()
+    local m = me()
+    for _, ball in ipairs(objects("Bullet")) do
+        local ahead = (m.x - ball.x) * (ball.vx > 0 and 1 or -1)
+        if not ball.dead and ahead > 0 and ahead < DODGE_RANGE and math.abs(ball.y - m.y) < DODGE_HEIGHT then
+            return true
+        end
+    end
+    return false
+end
+
+-- Whether the guard up the steps leaves room on the first step's near end, so that he lands out of the guard's path.
+local function roomBehind(guard)
+    return guard and guard.x > FIRST_STEP - 0.5 and guard.vx > -STANDING
+end
+
+-- After the guard, down the steps or up them; up onto the first step, only behind him.
+local function follow(name)
+    local tier, mine = tierOf(find(name).y), tierOf(me().y)
+    if tier < mine then return runTo(STANDS[tier]) end
+    if mine == 2 then
+        runTo(LANDING_FOOT)
+        return jumpOnto(LANDING_NEAR)
+    end
+    if tier == 3 or roomBehind(find(name)) then jumpTo(STEP_NEAR_END) end
+end
+
+-- Fires at the guard until he falls, leaping his shots. His wounds throw him back, up the steps too: he follows him
+-- there.
 local function shootGuard(name)
-    repeatUntil(function() return not find(name) or find(name).y > LANDING end, function()
+    repeatUntil(function() return not find(name) end, function()
         local guard = find(name)
         if not me().onFloor then return end
-        local guardAbove = guard.x > STEP_EDGE and guard.y > STEP_TOP
-        local meAbove = me().y > STEP_TOP
-        if guardAbove ~= meAbove or not meAbove and me().x < GUARD_FLOOR - 1 then
+        local tier, mine = tierOf(guard.y), tierOf(me().y)
+        if shotAtHim() or tier ~= mine or tier == 1 and me().x < GUARD_FLOOR - 1 then
             key("shoot", false)
-            if guardAbove then jumpTo(FIRST_STEP) else runTo(GUARD_FLOOR) end
-            return
+            if shotAtHim() then return jumpOnto(me().x) end
+            if tier == mine then return runTo(GUARD_FLOOR) end
+            return follow(name)
         end
         face(guard.x)
         key("shoot", true)
-    end)
+    end, FIGHT_SECONDS)
     key("shoot", false)
+end
+
+-- Up the steps under the cannon, and onto the landing before its next volley.
+local function climbBetweenVolleys()
+    waitOutVolley()
+    runTo(LANDING_FOOT)
+    jumpOnto(CHECKPOINT)
+    runTo(CHECKPOINT)
 end
 
 stretch(function()
@@ -65,21 +134,20 @@ stretch(function()
     jumpTo(85)
     jumpTo(88.5)
     jumpTo(85)
+    runTo(86.4)
     jumpTo(91)
     runTo(96.5)
 end)
 
 -- Over the patroller, down to the shield guard at the foot of the steps, and up them once he is shot, taking the
--- health he stood on, to the checkpoint on the hatch's landing.
+-- health he stood on, between the cannon's volleys to the checkpoint on the hatch's landing.
 stretch(function()
     runTo(104)
     doubleJumpTo(111)
     runTo(GUARD_FLOOR)
     shootGuard("ShieldSoldier0")
     runTo(HEALTH)
-    runTo(LANDING_FOOT)
-    jumpOnto(CHECKPOINT)
-    runTo(CHECKPOINT)
+    climbBetweenVolleys()
 end)
 
 -- He watches the hammer from the checkpoint, and runs under it as its head swings up and away from the door.
