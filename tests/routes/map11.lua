@@ -1,11 +1,14 @@
 require "moves"
 
+local WAKE = 43.5 -- past the trigger that wakes the mega-bot
+
 stretch(function()
     drawPistol()
     runTo(28.5)
 end)
 
 stretch(function()
+    runTo(WAKE)
     runTo(35)
     jumpTo(35) -- up here the beam passes under him
     kill("boss", keepOffTheMark(38.5, 35), 180)

@@ -7,6 +7,7 @@ local TOO_CLOSE = 4 -- metres between him and the mech within which he cannot ru
 local ROOM_TO_BACK_OFF = 2
 local LEDGE, LEDGE_RIM, LEDGE_TOP = 42.5, 45.3, 6 -- the health's ledge over the gate; he jumps up past its rim
 local HEAL_BELOW = 60
+local WAKE = 53.5 -- past the trigger that wakes the mech
 
 local home = LEFT -- where he stands between the mech's leaps
 
@@ -54,7 +55,7 @@ local function dodge(mech)
 end
 
 stretch(function()
-    runTo(LEFT)
+    runTo(WAKE)
     kill("boss", dodge, 120)
     leaveArena(77.5)
 end)
