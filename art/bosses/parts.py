@@ -5,7 +5,8 @@ ATLAS = "gameObjects/bosses.plist"
 BLAST = "sounds/Explosion5.wav"
 IRON = "k123"
 DARK_BRASS = "DNOy"
-FIGHTER = {"serializable": True, "maxDroppedItemsWhenKilled": 4, "percentForDropItemsWhenKilled": 100}
+# A beaten boss leaves one item of ammunition: several, taken together, would announce themselves over each other.
+FIGHTER = {"serializable": True, "maxDroppedItemsWhenKilled": 1, "percentForDropItemsWhenKilled": 100}
 
 # The professor's mark.
 COG = grid("""

@@ -68,9 +68,7 @@ def make(out):
     level.chest("C", "BazookaWeapon")
     level.put("Coin", CAVE_COINS)
     level.talk("a", PLAN)
-    # One shell of ammunition from the wreck, so that its pick-up message is read once.
-    yard, arena, lab = level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"),
-                                 maxDroppedItemsWhenKilled=1)
+    yard, arena, lab = level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"))
     frame(yard, left=EDGE_WALL)
     yard.properties["zoom"] = YARD_ZOOM
     frame(arena, top=ARENA_VIEW_TOP)

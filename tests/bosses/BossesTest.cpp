@@ -225,7 +225,7 @@ TEST_F(BossTest, ASunkenWreckDropsItsAmmunitionOnTheFloorWhereItStood) {
     runSeconds(2.0f);
 
     const std::vector<AmmoItem*> drops = all<AmmoItem>();
-    ASSERT_EQ(drops.size(), 4u) << "one for each try, all at a sure chance";
+    ASSERT_EQ(drops.size(), 1u) << "its one try, at a sure chance";
     for (const AmmoItem* item : drops) {
         EXPECT_GT(item->getWorldPos().y, k_floorTop);
         EXPECT_LT(item->getWorldPos().y, k_floorTop + 1.0f);
