@@ -1,15 +1,15 @@
 """Galleries of a worked-out mine and what has moved into them: timbers hung from the roof of the first, up to a chest,
-the old cage lift down an open shaft with a chimney hidden in the rock of its buttress and a ledge along its wall to
-a passage through it, a flooded gallery where the floor gives way over the lava, and a dark gallery whose lamps a
-switch lights, where a slime holds a timber stage in a low hall. The stage is backed by a pillar of rock that rises
-to the hall's timbered roof, so that shots never drive the slime off it and its leaps end against the roof; across a
-gap stands a lit perch, under a crossbeam whose drips fall on the perch's edge and into the gap. The way on runs
-under the stage and through the pillar's foot, to beams that climb to the exit; a bat roosts low under the first of
-them, in view from under the stage, and wakes as he comes out from there, flying at him level with his gun. The
+the old cage lift down an open shaft with a chimney hidden in the rock of its buttress and a ledge along its wall to a
+passage through it, a flooded gallery where the floor gives way over the lava, and a dark gallery whose lamps a switch
+lights, where a slime holds a timber stage in a low hall. The stage is backed by a pillar of rock that rises to the
+hall's timbered roof, so that shots never drive the slime off it and its leaps end against the roof; across a gap stands
+a lit perch, under a crossbeam whose drips fall on the perch's edge and into the gap. The way on runs under the stage
+and through the pillar's foot, along a trail of coins, to beams that climb to the exit; a bat roosts low under the first
+of them, in view from under the stage, and wakes as he comes out from there, flying at him level with his gun. The
 timbers hang low enough that the HUD never hides them from the floor; so does the one in the store behind the bricks,
-where a bat roosts under it, low enough that it wakes only once he is in the store and never bites up through the
-exit's ledge. Two of the gallery's lamps light the store from either side of its timber, so that it stands lit behind
-its bricks once the switch is pressed."""
+where a bat roosts under it, low enough that it wakes only once he is in the store and never bites up through the exit's
+ledge. Two of the gallery's lamps light the store from either side of its timber, so that it stands lit behind its
+bricks once the switch is pressed."""
 
 from mapmaker import CampaignLevel
 
@@ -36,10 +36,10 @@ GRID = r"""
 ##########################################.........c.......#............c.c.c.......#...|.d.d|......#.c.....#..........#
 ##########################################........===......#....L.........===.......#...|i...|......#===....#....===...#
 ##########################################....c............#..........H.......L.....#...|....|.i....#.......#.....b....#
-##########################################...........L.....#.........===.c.c........#...|....|.c.S..#.......#..i.......#
-##########################################....===.........BB.....c.c..................j.===..|======#..i.===B..........#
+##########################################...........L.....#.........===.c.c........#...|....|.c.S..#.....c.#..i.......#
+##########################################....===.........BB.....c.c..................j.===..|======#..ic===B..........#
 ##########################################................BB....----o.......o............|...|.|...|......b.B..........#
-##########################################....H..........KBB.....................K....v..|...|.|...|........B..c.c.c...#
+##########################################....H..........KBB.....................K....v..|...|.|...|c.c.....B..c.c.c...#
 ################################################################~~~~~~~~~~~~~~~#########################################
 ################################################################~~~~~~~~~~~~~~~#########################################
 ########################################################################################################################
