@@ -51,12 +51,13 @@ stretch(function()
     runTo(32)
 end)
 
--- Past the cannon to the health, and up past the high laser.
+-- By the girder to the landing, past the cannon to the health, and up past the high laser.
 stretch(function()
-    flyTo(40, 50, 25)
+    flyTo(35, 38, 21)
+    flyTo(41, 50, 25)
     runTo(46.5)
     waitForBeamToEnd("highLaser")
-    flyTo(41, 33, 33)
+    flyTo(41, 34, 33)
 end)
 
 -- Up the draught to the health under the turret, and up to the last landing.
