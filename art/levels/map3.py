@@ -9,7 +9,8 @@ of them, in view from under the stage, and wakes as he comes out from there, fly
 timbers hang low enough that the HUD never hides them from the floor; so does the one in the store behind the bricks,
 where a bat roosts under it, low enough that it wakes only once he is in the store and never bites up through the exit's
 ledge. Two of the gallery's lamps light the store from either side of its timber, so that it stands lit behind its
-bricks once the switch is pressed."""
+bricks once the switch is pressed. The gallery's ceiling stands a row higher than the rock that hangs over the climb to
+the exit, so that little of it shows under the HUD when the camera draws back to the whole gallery."""
 
 from mapmaker import CampaignLevel
 
@@ -24,7 +25,7 @@ GRID = r"""
 #        ...................d..d...........................#........................####################################
 #        ..L.....c..c..c...........===................######........................####################################
 #        ..................H..........................##c.##........................####################################
-#        .................###.====....................%%.c##........................####################################
+#        .................###.====....................%%.c##........................#...................########.......#
 #  P   a ..C..##.1.s....2.###..........K.u............%%c.##........................#..................................#
 ##########################################mmm..=======######........................#.......i...................i......#
 ##########################################....c............##########################...........................H..E...#
@@ -74,7 +75,7 @@ LANTERN_REACH = 4
 # hall's roof stands clear of the HUD, and with it every leap of the slime under it.
 GALLERY_ZOOM = 0.7
 GALLERY_BOTTOM = 2.5
-GALLERY_TOP = 20
+GALLERY_TOP = 21
 
 
 def hide_the_hollows(level):
