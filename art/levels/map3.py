@@ -76,6 +76,11 @@ LANTERN_REACH = 4
 GALLERY_ZOOM = 0.7
 GALLERY_BOTTOM = 2.5
 GALLERY_TOP = 21
+# The gallery is seen from the far end of the lava gallery, where its checkpoint stands, so that from the floor by the
+# switch and from the perch the touch stick covers the empty mouth and never the perch.
+GALLERY_LEFT = 80
+GALLERY_RIGHT = 120  # the end of the mine
+LAVA_GALLERY_LEFT = 60
 
 
 def hide_the_hollows(level):
@@ -112,7 +117,8 @@ def make(out):
     hide_the_hollows(level)
     level.room((0, 16, 42, 13))
     level.room((42, 2, 18, 27))
-    level.room((60, 2, 24, 14))
+    level.room((LAVA_GALLERY_LEFT, 2, GALLERY_LEFT - LAVA_GALLERY_LEFT, 14))
     light_the_lamps(level)
-    level.room((84, GALLERY_BOTTOM, 36, GALLERY_TOP - GALLERY_BOTTOM), color=DARK, zoom=GALLERY_ZOOM)
+    gallery = (GALLERY_LEFT, GALLERY_BOTTOM, GALLERY_RIGHT - GALLERY_LEFT, GALLERY_TOP - GALLERY_BOTTOM)
+    level.room(gallery, color=DARK, zoom=GALLERY_ZOOM)
     level.write(out)
