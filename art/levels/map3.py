@@ -9,7 +9,8 @@ of them, in view from under the stage, and wakes as he comes out from there, fly
 timbers hang low enough that the HUD never hides them from the floor; so does the one in the store behind the bricks,
 where a bat roosts under it, low enough that it wakes only once he is in the store and never bites up through the exit's
 ledge. Two of the gallery's lamps light the store from either side of its timber, so that it stands lit behind its
-bricks once the switch is pressed."""
+bricks once the switch is pressed. The gallery's ceiling stands a row higher than the rock that hangs over the climb to
+the exit, so that little of it shows under the HUD when the camera draws back to the whole gallery."""
 
 from mapmaker import CampaignLevel
 
@@ -24,7 +25,7 @@ GRID = r"""
 #        ...................d..d...........................#........................####################################
 #        ..L.....c..c..c...........===................######........................####################################
 #        ..................H..........................##c.##........................####################################
-#        .................###.====....................%%.c##........................####################################
+#        .................###.====....................%%.c##........................#...................########.......#
 #  P   a ..C..##.1.s....2.###..........K.u............%%c.##........................#..................................#
 ##########################################mmm..=======######........................#.......i...................i......#
 ##########################################....c............##########################...........................H..E...#
@@ -74,7 +75,12 @@ LANTERN_REACH = 4
 # hall's roof stands clear of the HUD, and with it every leap of the slime under it.
 GALLERY_ZOOM = 0.7
 GALLERY_BOTTOM = 2.5
-GALLERY_TOP = 20
+GALLERY_TOP = 21
+# The gallery is seen from the far end of the lava gallery, where its checkpoint stands, so that from the floor by the
+# switch and from the perch the touch stick covers the empty mouth and never the perch.
+GALLERY_LEFT = 80
+GALLERY_RIGHT = 120  # the end of the mine
+LAVA_GALLERY_LEFT = 60
 
 
 def hide_the_hollows(level):
@@ -111,7 +117,8 @@ def make(out):
     hide_the_hollows(level)
     level.room((0, 16, 42, 13))
     level.room((42, 2, 18, 27))
-    level.room((60, 2, 24, 14))
+    level.room((LAVA_GALLERY_LEFT, 2, GALLERY_LEFT - LAVA_GALLERY_LEFT, 14))
     light_the_lamps(level)
-    level.room((84, GALLERY_BOTTOM, 36, GALLERY_TOP - GALLERY_BOTTOM), color=DARK, zoom=GALLERY_ZOOM)
+    gallery = (GALLERY_LEFT, GALLERY_BOTTOM, GALLERY_RIGHT - GALLERY_LEFT, GALLERY_TOP - GALLERY_BOTTOM)
+    level.room(gallery, color=DARK, zoom=GALLERY_ZOOM)
     level.write(out)
