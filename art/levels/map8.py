@@ -40,8 +40,11 @@ ARENA_ZOOM = 0.6
 YARD_ZOOM = 0.55
 # The yard's and the laboratory's rooms stop short of the walls at the map's ends, which so stay out of the picture.
 EDGE_WALL = 1
-# Every room ends a row and a half under the floor, so that the ground under it is a strip at the foot of the picture.
+# The rooms end a row and a half under the floor, so that the ground under it is a strip at the foot of the picture.
 ROOM_BOTTOM = 0.5
+# The arena's runs down to the foot of the map instead, so that while its tank is shown to him, the bars of the
+# cut-scene leave its turret and gun in the picture.
+ARENA_BOTTOM = 0
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
 PLAN = ("Ninja", "Huge tracks. A wall stops its shells, but not its light.",
@@ -56,11 +59,11 @@ PLAN = ("Ninja", "Huge tracks. A wall stops its shells, but not its light.",
         "好大的履带印。墙挡得住炮弹，挡不住它的光。")
 
 
-def frame(room, left=0, right=0, top=None):
-    """Narrows a room's view by so many metres at either side, and lets it run from ROOM_BOTTOM up to `top`."""
-    x, bottom, width, height = room.box
-    top = bottom + height if top is None else top
-    room.box = (x + left, ROOM_BOTTOM, width - left - right, top - ROOM_BOTTOM)
+def frame(room, left=0, right=0, top=None, bottom=ROOM_BOTTOM):
+    """Narrows a room's view by so many metres at either side, and lets it run from `bottom` up to `top`."""
+    x, room_bottom, width, height = room.box
+    top = room_bottom + height if top is None else top
+    room.box = (x + left, bottom, width - left - right, top - bottom)
 
 
 def make(out):
@@ -71,7 +74,7 @@ def make(out):
     yard, arena, lab = level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"))
     frame(yard, left=EDGE_WALL)
     yard.properties["zoom"] = YARD_ZOOM
-    frame(arena, top=ARENA_VIEW_TOP)
+    frame(arena, top=ARENA_VIEW_TOP, bottom=ARENA_BOTTOM)
     arena.properties["zoom"] = ARENA_ZOOM
     frame(lab, right=EDGE_WALL)
     level.cinematic("v", "secretLab")
