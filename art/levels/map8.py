@@ -47,16 +47,16 @@ ROOM_BOTTOM = 0.5
 ARENA_BOTTOM = 0
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
-PLAN = ("Ninja", "Huge tracks. A wall stops its shells, but not its light.",
-        "Des chenilles énormes. Un mur arrête ses obus, pas sa lumière.",
-        "Cingoli enormi. Un muro ferma i suoi colpi, non la sua luce.",
-        "Riesige Ketten. Eine Mauer hält seine Granaten auf, sein Licht nicht.",
-        "Orugas enormes. Un muro para sus obuses, pero no su luz.",
-        "Огромная колея. Стена удержит его снаряды, но не луч.",
-        "엄청난 바퀴 자국. 벽은 포탄은 막아도 빛은 못 막는다.",
-        "巨大な轍だ。壁は砲弾を防ぐが、光は防げない。",
-        "好大的履帶印。牆擋得住砲彈，擋不住它的光。",
-        "好大的履带印。墙挡得住炮弹，挡不住它的光。")
+PLAN = ("Ninja", "Huge tracks. A wall stops its shells, but not its laser.",
+        "Des chenilles énormes. Un mur arrête ses obus, pas son laser.",
+        "Cingoli enormi. Un muro ferma i suoi colpi, non il suo laser.",
+        "Riesige Ketten. Eine Mauer hält seine Granaten auf, seinen Laser nicht.",
+        "Orugas enormes. Un muro para sus obuses, pero no su láser.",
+        "Огромная колея. Стена удержит его снаряды, но не лазер.",
+        "엄청난 바퀴 자국. 벽은 포탄은 막아도 레이저는 못 막는다.",
+        "巨大な轍だ。壁は砲弾を防ぐが、レーザーは防げない。",
+        "好大的履帶印。牆擋得住砲彈，擋不住它的雷射。",
+        "好大的履带印。墙挡得住炮弹，挡不住它的激光。")
 
 
 def frame(room, left=0, right=0, top=None, bottom=ROOM_BOTTOM):
