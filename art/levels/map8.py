@@ -40,27 +40,30 @@ ARENA_ZOOM = 0.6
 YARD_ZOOM = 0.55
 # The yard's and the laboratory's rooms stop short of the walls at the map's ends, which so stay out of the picture.
 EDGE_WALL = 1
-# Every room ends a row and a half under the floor, so that the ground under it is a strip at the foot of the picture.
+# The rooms end a row and a half under the floor, so that the ground under it is a strip at the foot of the picture.
 ROOM_BOTTOM = 0.5
+# The arena's runs down to the foot of the map instead, so that while its tank is shown to him, the bars of the
+# cut-scene leave its turret and gun in the picture.
+ARENA_BOTTOM = 0
 TITLE = ("The Snowplough", "Le chasse-neige", "Lo spazzaneve", "Der Schneepflug", "El quitanieves", "Снегоочиститель",
          "제설차", "除雪車", "鏟雪車", "铲雪车")
-PLAN = ("Ninja", "Huge tracks. A wall stops its shells, but not its light.",
-        "Des chenilles énormes. Un mur arrête ses obus, pas sa lumière.",
-        "Cingoli enormi. Un muro ferma i suoi colpi, non la sua luce.",
-        "Riesige Ketten. Eine Mauer hält seine Granaten auf, sein Licht nicht.",
-        "Orugas enormes. Un muro para sus obuses, pero no su luz.",
-        "Огромная колея. Стена удержит его снаряды, но не луч.",
-        "엄청난 바퀴 자국. 벽은 포탄은 막아도 빛은 못 막는다.",
-        "巨大な轍だ。壁は砲弾を防ぐが、光は防げない。",
-        "好大的履帶印。牆擋得住砲彈，擋不住它的光。",
-        "好大的履带印。墙挡得住炮弹，挡不住它的光。")
+PLAN = ("Ninja", "Huge tracks. A wall stops its shells, but not its laser.",
+        "Des chenilles énormes. Un mur arrête ses obus, pas son laser.",
+        "Cingoli enormi. Un muro ferma i suoi colpi, non il suo laser.",
+        "Riesige Ketten. Eine Mauer hält seine Granaten auf, seinen Laser nicht.",
+        "Orugas enormes. Un muro para sus obuses, pero no su láser.",
+        "Огромная колея. Стена удержит его снаряды, но не лазер.",
+        "엄청난 바퀴 자국. 벽은 포탄은 막아도 레이저는 못 막는다.",
+        "巨大な轍だ。壁は砲弾を防ぐが、レーザーは防げない。",
+        "好大的履帶印。牆擋得住砲彈，擋不住它的雷射。",
+        "好大的履带印。墙挡得住炮弹，挡不住它的激光。")
 
 
-def frame(room, left=0, right=0, top=None):
-    """Narrows a room's view by so many metres at either side, and lets it run from ROOM_BOTTOM up to `top`."""
-    x, bottom, width, height = room.box
-    top = bottom + height if top is None else top
-    room.box = (x + left, ROOM_BOTTOM, width - left - right, top - ROOM_BOTTOM)
+def frame(room, left=0, right=0, top=None, bottom=ROOM_BOTTOM):
+    """Narrows a room's view by so many metres at either side, and lets it run from `bottom` up to `top`."""
+    x, room_bottom, width, height = room.box
+    top = room_bottom + height if top is None else top
+    room.box = (x + left, bottom, width - left - right, top - bottom)
 
 
 def make(out):
@@ -71,7 +74,7 @@ def make(out):
     yard, arena, lab = level.arena("TankBoss", "b", shift=(0, 0.55), hp=600, waypoints=level.waypoints("12"))
     frame(yard, left=EDGE_WALL)
     yard.properties["zoom"] = YARD_ZOOM
-    frame(arena, top=ARENA_VIEW_TOP)
+    frame(arena, top=ARENA_VIEW_TOP, bottom=ARENA_BOTTOM)
     arena.properties["zoom"] = ARENA_ZOOM
     frame(lab, right=EDGE_WALL)
     level.cinematic("v", "secretLab")

@@ -30,7 +30,7 @@ GRID = r"""
 """
 TITLE = ("The Assembly Line", "La chaîne de montage", "La catena di montaggio", "Das Fließband", "La cadena de montaje",
          "Конвейер", "조립 라인", "組立ライン", "裝配線", "装配线")
-RHYTHM = ("Ninja", "The beetle works. Each machine keeps a beat: watch first, then run.",
+RHYTHM = ("Ninja", "A beetle factory. Each machine keeps a beat: watch first, then run.",
           "L'usine à scarabées. Chaque machine a son rythme : observer, puis courir.",
           "La fabbrica degli scarabei. Ogni macchina ha un ritmo: guarda, poi corri.",
           "Die Käferfabrik. Jede Maschine hat ihren Takt: erst schauen, dann laufen.",
