@@ -1,13 +1,14 @@
 require "moves"
 
-local LEFT, RIGHT = 46, 57
+local LEFT, RIGHT = 56, 67
 local MIDDLE = (LEFT + RIGHT) / 2
-local LEFT_WALL, RIGHT_WALL = 42.3, 60.7
+local LEFT_WALL, RIGHT_WALL = 52.3, 70.7
 local TOO_CLOSE = 4 -- metres between him and the mech within which he cannot run under its leap
 local ROOM_TO_BACK_OFF = 2
-local LEDGE, LEDGE_RIM, LEDGE_TOP = 42.5, 45.3, 6 -- the health's ledge over the gate; he jumps up past its rim
+local LEDGE, LEDGE_RIM, LEDGE_TOP = 52.5, 55.3, 6 -- the health's ledge over the gate; he jumps up past its rim
 local HEAL_BELOW = 60
-local WAKE = 53.5 -- past the trigger that wakes the mech
+local DOOR = 48
+local WAKE = 63.5 -- past the trigger that wakes the mech
 
 local home = LEFT -- where he stands between the mech's leaps
 
@@ -55,9 +56,10 @@ local function dodge(mech)
 end
 
 stretch(function()
+    fightTo(DOOR) -- the beetle may have paced on past the checkpoint
     runTo(WAKE)
     kill("boss", dodge, 120)
-    leaveArena(77.5)
+    leaveArena(87.5)
 end)
 
 stretch(function() leaveBy("exit") end)
