@@ -71,7 +71,8 @@ TOP_HALL_ZOOM = 0.81
 def make(out):
     level = CampaignLevel(16, "factory", GRID, TITLE, backgroundMusic="fortressTheme.mp3")
     level.person("Guard", "G")
-    level.talk((8, 4), *TALK)
+    # The guard speaks as the player sets off, so that the health a step further on is announced after his talk.
+    level.talk((4, 4), *TALK)
 
     level.fill("ConveyorBelt", "<", speed=-2.5)
     level.fill("Masher", "M", delay=1.2)

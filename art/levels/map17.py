@@ -20,8 +20,8 @@ GRID = r"""
 #                                                                                          L        c c cL          #  a                 b ##                        #
 #                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
-#                                         %......#                                       z   Z                     ..           R          ##                        #
-#                                         %......#                                         c      K         q      .D A                O e ##    Y f W f  S T G f Y  Y
+#                                         %......#                                       z   Z                     ..                      ##                        #
+#                                         %......#                                         c      K         q      .D A         R      O e ##    Y f W f  S T G f Y  Y
 #                                     c c %.c.C.c#                                        c c   ######################################################################
 #                                    =====########                                     H        ######################################################################
 #                                                      c   c                           ======== ######################################################################
@@ -89,6 +89,7 @@ def duel(level):
     for number, mark in enumerate("abe", 1):
         level.put("Waypoint", mark, name=f"perch{number}")
     level.put("TripleCannon", "t", serializable=False)
+    # Health grows back on the deck between the perches, where a run across it picks it up.
     level.put("Respawner", "R", objectTypeToCreate="HPItem", delay=15)
     # The duel is fought in the eye of the storm.
     level.room((115, 10, 26, 20), weather=EYE)
