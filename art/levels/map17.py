@@ -23,7 +23,7 @@ GRID = r"""
 #                                         %......#                                       z   Z                     ..                      ##                        #
 #                                         %......#                                         c      K         q      .D A         R      O e ##    Y f W f  S T G f Y  Y
 #                                     c c %.c.C.c#                                        c c   ######################################################################
-#                                    =====########                                     H        ######################################################################
+#                                    =====########                                      K       ######################################################################
 #                                                      c   c                           ======== ######################################################################
 #    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
 #              ==================   ==============   ==========        ====        ---  |     | ######################################################################
@@ -31,7 +31,7 @@ GRID = r"""
 #           ===             ..   ....   ....   ....   ....   ..    c            c       |     | ######################################################################
 #                           ..   ....   ....   ....   ....   ..   ===          ---      |     | ######################################################################
 #       ===                 ..   ....   ....   .... ##....   ..                         |     | ######################################################################
-#  P  H                     ........g..........n....##...g..... H           K           |     | ######################################################################
+#  P  H                     ........g..........n....##...g..... H           H           |     | ######################################################################
 ######################################################################################################################################################################
 ######################################################################################################################################################################
 """
@@ -71,8 +71,9 @@ def mast(level):
     """Up the mast into the storm: crumbling steps, a landing under two lasers, and a beetle on the tower's top, under a
     girder that leads over him to the gate."""
     # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
-    # Health waits where the steps end, and the checkpoint stands at the near end of the tower's top, so far from the
-    # gate that its message has faded before the Professor speaks.
+    # Health waits at the foot of the mast, and a checkpoint where the steps end, so that a ninja who comes back there
+    # sees both lasers over the landing. The next stands at the near end of the tower's top, so far from the gate that
+    # its message has faded before the Professor speaks.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)

@@ -1,17 +1,18 @@
 require "moves"
 
--- Through the hull, past its beetles and cannon, to the checkpoint at the foot of the mast.
+-- Through the hull, past its beetles and cannon, and up the crumbling steps without stopping to the checkpoint on the
+-- landing.
 stretch(function()
     drawPistol()
     fightTo(76.5)
-end)
-
--- Up the crumbling steps without stopping, between the lasers on the landing, and along the tower's top, shooting its
--- beetle, to the gate.
-stretch(function()
     jumpTo(80)
     doubleJumpTo(84)
     doubleJumpTo(87.6)
+    runTo(88.4)
+end)
+
+-- Between the lasers on the landing, and along the tower's top, shooting its beetle, to the gate.
+stretch(function()
     waitForBeamToEnd("LaserBeam0")
     runTo(91)
     waitForBeamToEnd("LaserBeam1")
