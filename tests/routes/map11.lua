@@ -9,9 +9,9 @@ end)
 
 stretch(function()
     runTo(WAKE)
-    runTo(44)
-    jumpTo(44) -- up here the beam passes under him
-    kill("boss", keepOffTheMark(47.5, 44), 180)
+    runTo(45)
+    jumpTo(45) -- up here the beam passes under him
+    kill("boss", keepOffTheMark(48.5, 45), 180)
     leaveArena(76.5)
 end)
 
