@@ -60,6 +60,9 @@ FLOOD_SIGN = (85, 5)  # before the last checkpoint, where the shaft comes into v
 # The second lake's fireballs leap 12 m, to two metres under the high road: from its platforms, where the lava is out
 # of sight, they show what lies below.
 FIREBALL_SPEED = 15.5
+# The cave's view reaches into the foot of the shaft, so that on the way to the last checkpoint the camera still centres
+# on him, clear of the touch buttons, and shows the shaft's mouth; the shaft's own view takes over as he walks in.
+CAVE_RIGHT = 95
 
 
 def make(out):
@@ -85,6 +88,6 @@ def make(out):
     level.light("L", reach=8, maxBrightness=0.6)
     # The floors stand two rows above the rooms' bottom edges, so the lava and the vault fill the picture; the pillars
     # and the floor past the second lake are shells of rock round the cave's wall, and the shaft ends over its roof.
-    level.room((0, 3, 90, 21))
+    level.room((0, 3, CAVE_RIGHT, 21))
     level.room((84, 3, 26, 36))
     level.write(out)

@@ -17,8 +17,8 @@ GRID = r"""
 #                                                                                                                                                                  #
 #                                                                                                                      ff   c   c   c   c   c   c          c c c H #
 #                                                                                                                      ff                         r      ###########
-#                                                                                                                      ff r   r   r   r   r   r      cc  ###########
-#                                                                                         c c                          ff                            ##  ###########
+#                                                                                                                      ff r   r   r   r   r   r      cc   .........#
+#                                                                                         c c                          ff                            ##   .........#
 #                                                                            c            ===                          ff                                 .........#
 #                                                                                                                      ff                                 ....L....#
 #                                                                           ff                                         ff c   c   c   c           ##      .........#
@@ -56,8 +56,10 @@ CLIFF_FACE = 2
 UPDRAUGHT_COINS = [(76, 4), (77, 6), (76, 8)]
 CAVE_END = 105
 # From the checkpoint at its rim the chasm is seen whole and from farther off, so that the high blocks and the low ones,
-# and the spikes under both, are in sight together.
-CHASM_START, CHASM_ZOOM, CHASM_HEIGHT = 117, 0.65, 14
+# and the spikes under both, are in sight together. Its view reaches a row and a half into the rock under the spikes,
+# so that the low blocks, the hut's door and the penguin by it stand clear of the touch buttons at the bottom right; the
+# hut's roof is one slab thick, so that the rock stays under a quarter of the picture at its door.
+CHASM_START, CHASM_ZOOM, CHASM_BOTTOM, CHASM_TOP = 117, 0.65, 9.5, 25
 # Painted boards show what the first fan and the blocks over the chasm do: one on the step by the fan's foot, one where
 # the pass drops to the chasm's rim.
 BOARDS = (("UpdraughtSign", (72, 4)), ("BounceSign", (115, 13)))
@@ -83,6 +85,7 @@ def make(out):
     level.room((0, 0, PASS_START + CLIFF_FACE, level.grid.height))
     pass_height = level.grid.height - PASS_FLOOR + 2
     level.room((PASS_START, PASS_FLOOR - 2, CHASM_START - PASS_START, pass_height))
-    level.room((CHASM_START, PASS_FLOOR - 2, level.grid.width - CHASM_START, CHASM_HEIGHT), zoom=CHASM_ZOOM)
+    chasm = (CHASM_START, CHASM_BOTTOM, level.grid.width - CHASM_START, CHASM_TOP - CHASM_BOTTOM)
+    level.room(chasm, zoom=CHASM_ZOOM)
     level.room((PASS_START, 0, CAVE_END - PASS_START, PASS_FLOOR - 2))
     level.write(out)
