@@ -14,8 +14,8 @@ GRID = r"""
 #                                                                                                                                                                 #....L.................#
 #                                                                                                                                                                 #...........c.....E....#
 #                                                                                                                                                                 #.........------########
+#                                                                                                                                                                 #...................####
 #                                                                                                                                                                 #...................v..#
-#                                                                                                                                                                 #......................#
 #                                                                                                                                                                 #...------.............#
 #                      L                                                                                                                                          #..........L...........#
 #                           H   c c c c c                                                                                                                         #...........c.H........#
@@ -85,7 +85,7 @@ def make(out):
     level.put("ShieldSoldier", "g", flipped=1)
     level.put("DestructibleBrick", "W", hp=2)  # one blast clears a way
     level.fill("OneSidedPlatform", "-")
-    level.put("Bat", "v")  # hangs from the stone under the door's landing
+    level.put("Bat", "v")  # roosts under the buttress of the door's landing, low enough to show below the HUD
     level.put("Bat", "u", shift=(0, UNDER_PLANKS))
     level.secret(STORE, STORE)
     level.light("L", reach=4.9)
