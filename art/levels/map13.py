@@ -64,8 +64,8 @@ GRID = r"""
 #                   .....    ..................................#
 #                   .....   L..................................#
 #                c  .....    .......====........c..............#
-#          5 vc6====#========..................................#
-#                   #............................ff............#
+#                   #========..................................#
+#          5 vc6====#............................ff............#
 #                   #...........K................ff............#
 #                   #########################....ff............#
 #                   #............................ff....L.......#
@@ -107,7 +107,8 @@ def make(out):
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
     level.put("RadialSaw", "r", waypoints=level.waypoints("34"))
     # Outside, a saw guards the way up the tower's face to the balcony: the quick way to the second storey, past
-    # coins, with none of the first storey's health.
+    # coins, with none of the first storey's health. Saw and balcony hang a row below the door's sill, so that from
+    # the top of the quay's updraught they show under the status bar, not behind it.
     level.put("RadialSaw", "v", waypoints=level.waypoints("56"))
     level.put("LaserBeam", "y", name="lowLaser", angle=180, delay=3, duration=1)
     level.put("LaserBeam", "z", name="highLaser", angle=0, delay=3, duration=1)
