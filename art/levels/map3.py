@@ -4,13 +4,14 @@ passage through it, a flooded gallery where the floor gives way over the lava, a
 lights, where a slime holds a timber stage in a low hall. The stage is backed by a pillar of rock that rises to the
 hall's timbered roof, so that shots never drive the slime off it and its leaps end against the roof; across a gap stands
 a lit perch, under a crossbeam whose drips fall on the perch's edge and into the gap. The way on runs under the stage
-and through the pillar's foot, along a trail of coins, to beams that climb to the exit; a bat roosts low under the first
-of them, in view from under the stage, and wakes as he comes out from there, flying at him level with his gun. The
-timbers hang low enough that the HUD never hides them from the floor; so does the one in the store behind the bricks,
-where a bat roosts under it, low enough that it wakes only once he is in the store and never bites up through the exit's
-ledge. Two of the gallery's lamps light the store from either side of its timber, so that it stands lit behind its
-bricks once the switch is pressed. The gallery's ceiling stands a row higher than the rock that hangs over the climb to
-the exit, so that little of it shows under the HUD when the camera draws back to the whole gallery."""
+and through the pillar's foot, along a trail of coins, to beams that climb to the exit; a bat roosts low under the near
+end of the first of them, in view from under the stage and clear of the touch buttons there, and wakes as he comes out
+from there, flying at him level with his gun. The timbers hang low enough that the HUD never hides them from the floor;
+so does the one in the store behind the bricks, where a bat roosts under it, low enough that it wakes only once he is in
+the store and never bites up through the exit's ledge. Two of the gallery's lamps light the store from either side of
+its timber, so that it stands lit behind its bricks once the switch is pressed. The gallery's ceiling stands a row
+higher than the rock that hangs over the climb to the exit, so that little of it shows under the HUD when the camera
+draws back to the whole gallery."""
 
 from mapmaker import CampaignLevel
 
@@ -81,12 +82,22 @@ GALLERY_TOP = 21
 GALLERY_LEFT = 80
 GALLERY_RIGHT = 120  # the end of the mine
 LAVA_GALLERY_LEFT = 60
+CLIMB_ROOST = (106, 5)  # the cell of the bat under the first beam of the climb
+CLIMB_ROOST_LEFT = 0.8  # metres towards the near end of its beam
 
 
 def hide_the_hollows(level):
     """Each hollow reads as rock until he steps through the false wall of its mouth; then its coins show."""
     for sensor, panel in SECRETS:
         level.secret(sensor, panel)
+
+
+def roost_the_climbs_bat(bats):
+    """The bat under the first beam of the climb hangs towards the beam's near end, where from under the stage it is
+    seen clear of the touch buttons."""
+    bat = next(bat for bat in bats if bat.box[:2] == CLIMB_ROOST)
+    x, y, width, height = bat.box
+    bat.box = (x - CLIMB_ROOST_LEFT, y, width, height)
 
 
 def light_the_lamps(level):
@@ -103,7 +114,7 @@ def make(out):
     level.talk("a", MAP)
     level.chest("C", "ShotgunWeapon")
     level.chest("N", "NightVisionGlasses", GLASSES)
-    level.put("Bat", "b")
+    roost_the_climbs_bat(level.put("Bat", "b"))
     level.put("GreenDrop", "d")
     level.put("Spider", "s", shift=(0, -0.25), waypoints=level.waypoints("12", shift=(0, -0.25)))
     level.put("Slime", "S", hp=SLIME_HP)

@@ -46,7 +46,7 @@ local FIGHT_SECONDS = 90
 local GAP_DRIP = 92.5
 local CLOSE = 0.5
 local DRIP_LANDING = 5 -- lower than this, the drip is about to land and form again
-local CLIMB_BAT = 106.5 -- its roost, under the first beam of the climb
+local CLIMB_BAT = 105.7 -- its roost, under the first beam of the climb
 local CLIMB_FOOT = 101 -- out from under the stage, and in range of it
 
 local function climbToPerch()
