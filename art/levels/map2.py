@@ -25,7 +25,7 @@ GRID = r"""
 #                c c                 |                  m     i ccc i     M        N                     c |   |   |   .....#..g........        L    #
 #                    c         ==    |                        =======                                   == |   |   |   .................             #
 #          O   c               |     |        c c c c   1     c|c c|c c   4     c c6c c                  | |   |   |   .................             #
-#    P t n  H     ==     t    K|n    | ab                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
+#    P t n  H     ==     t     |n    |K b                      |   |                       H  t  n    K  | |  j| n |p  ..u..D....Td..C..   t  n  E   #
 ###############   ccc  ################                        |   |                       ###########################################################
 ###############  s   s ################                        |   |                       ###########################################################
 #######################################             h       h  |   |                       ###########################################################
@@ -85,6 +85,9 @@ STORE_HEALTH = (133, 15)
 # From the river on the view is wider than on the first bank: the mines stay under the HUD band at the top of their
 # bob, and from the lock-up's floor its roof store shows whole.
 FAR_SIDE_ZOOM = 0.65
+# The river's room takes in the last metres of the bank, so that the boat talk is held in its view.
+RIVER_LEFT = 35
+BOAT_TALK = (36, 7)
 
 
 def make(out):
@@ -94,8 +97,9 @@ def make(out):
     level.effect("WaterReflection", (39, 3, 52, 4))
     level.put("OxygenHelmet", "O", name="Oxygen helmet", serializable=True)
     level.talk((8, 7), SWIM)
-    # Said on the river's own bank, with the boat and the first mine in view.
-    level.talk("a", BOAT)
+    # Said on the river's own bank, with the boat and the first mine in view. Its checkpoint stands a step on, by the
+    # boat, so that the word it floats comes after the talk's box and never under it.
+    level.talk(BOAT_TALK, BOAT)
     level.put("Boat", "b", serializable=False)
     level.put("Fish", "h")
     level.put("Mine", "m", waypoints=level.waypoints("12"), serializable=False)
@@ -124,7 +128,7 @@ def make(out):
     # Each room ends two rows or less under its floor, so the ground under it is a strip, not a third: the first
     # pool is shallow, its bed on the first room's edge, and the lock-up's room ends a row and a half under its floor
     # and one short of the map's edge.
-    level.room((0, 5, 37, 25))
-    level.room((37, 2, 57, 28), zoom=FAR_SIDE_ZOOM)
+    level.room((0, 5, RIVER_LEFT, 25))
+    level.room((RIVER_LEFT, 2, 94 - RIVER_LEFT, 28), zoom=FAR_SIDE_ZOOM)
     level.room((94, 5.5, 55, 24.5), zoom=FAR_SIDE_ZOOM)
     level.write(out)

@@ -5,7 +5,7 @@ stretch(function()
     jumpTo(18.6)
     runTo(19.6)
     jumpTo(23.6)
-    runTo(30.5)
+    runTo(38.5) -- past the boat talk to the checkpoint by the boat
 end)
 
 local function passUnder(mine, x)
@@ -15,7 +15,6 @@ local function passUnder(mine, x)
 end
 
 stretch(function()
-    runTo(38.6)
     board(40.5)
     passUnder("Mine0", 62)
     passUnder("Mine1", 78)
