@@ -21,9 +21,9 @@ GRID = r"""
 #                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..                      ##                        #
-#                                         %......#                                         c      K         q      .D A         R      O e ##    Y f W f  S T G f Y  Y
+#                                         %......#                                         c        K       q      .D A         R      O e ##    Y f W f  S T G f Y  Y
 #                                     c c %.c.C.c#                                        c c   ######################################################################
-#                                    =====########                                      K       ######################################################################
+#                                    =====########                                     K        ######################################################################
 #                                                      c   c                           ======== ######################################################################
 #    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
 #              ==================   ==============   ==========        ====        ---  |     | ######################################################################
@@ -72,8 +72,8 @@ def mast(level):
     girder that leads over him to the gate."""
     # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
     # Health waits at the foot of the mast, and a checkpoint where the steps end, so that a ninja who comes back there
-    # sees both lasers over the landing. The next stands at the near end of the tower's top, so far from the gate that
-    # its message has faded before the Professor speaks.
+    # sees both lasers over the landing. The next stands on the tower's top, far enough from that one that their words
+    # never meet, and so far from the gate that its message has faded before the Professor speaks.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
