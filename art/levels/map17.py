@@ -25,13 +25,13 @@ GRID = r"""
 #                                     c c %.c.C.c#                                        c c   ######################################################################
 #                                    =====########                                     K        ######################################################################
 #                                                      c   c                           ======== ######################################################################
-#    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
+#    L                c c                   c c c     1  s   2         cLcH         c   |     | ######################################################################
 #              ==================   ==============   ==========        ====        ---  |     | ######################################################################
 #           c c             ........L.......L..........L.......                         |     | ######################################################################
 #           ===             ..   ....   ....   ....   ....   ..    c            c       |     | ######################################################################
 #                           ..   ....   ....   ....   ....   ..   ===          ---      |     | ######################################################################
 #       ===                 ..   ....   ....   .... ##....   ..                         |     | ######################################################################
-#  P  H                     ........g..........n....##...g..... H           H           |     | ######################################################################
+#  P  H                     ........g..........n....##...g..... H                       |     | ######################################################################
 ######################################################################################################################################################################
 ######################################################################################################################################################################
 """
@@ -71,9 +71,11 @@ def mast(level):
     """Up the mast into the storm: crumbling steps, a landing under two lasers, and a beetle on the tower's top, under a
     girder that leads over him to the gate."""
     # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
-    # Health waits at the foot of the mast, and a checkpoint where the steps end, so that a ninja who comes back there
-    # sees both lasers over the landing. The next stands on the tower's top, far enough from that one that their words
-    # never meet, and so far from the gate that its message has faded before the Professor speaks.
+    # Health waits on the floor as he leaves the hull and again on the higher girder at the foot of the mast, where
+    # only a climb takes it, so that the two are never picked up together; and a checkpoint where the steps end, so
+    # that a ninja who comes back there sees both lasers over the landing. The next stands on the tower's top, far
+    # enough from that one that their words never meet, and so far from the gate that its message has faded before
+    # the Professor speaks.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
