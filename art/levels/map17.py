@@ -17,11 +17,11 @@ GRID = r"""
 #                                                                                                                   #          t           ##                        #
 #                                                                                                                   #        =======       ##          L    L        #
 #                                                                                                                   #                      ##                        #
-#                                                                                          L        c c cL          #  a                 b ##                        #
+#                                                                                          L        c c cL          #  a              O  b ##                        #
 #                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..                      ##                        #
-#                                         %......#                                         c        K       q      .D A         R      O e ##    Y f W f  S T G f Y  Y
+#                                         %......#                                         c        K       q      .D A         R        e ##    Y f W f  S T G f Y  Y
 #                                     c c %.c.C.c#                                        c c   ######################################################################
 #                                    =====########                                     K        ######################################################################
 #                                                      c   c                           ======== ######################################################################
@@ -88,6 +88,7 @@ def mast(level):
 def duel(level):
     level.put("InternalDoor", "D", size=(1, 3), name="gate", activated=True, script="bossEntry")
     level.put("Trigger", "A", size=(1, 15), script="duel")
+    # He waits on the far girder, high enough that the bars of his talk leave him whole on any screen.
     level.put("Professor", "O", name="Professor", hp=160, serializable=False)
     for number, mark in enumerate("abe", 1):
         level.put("Waypoint", mark, name=f"perch{number}")
