@@ -17,21 +17,21 @@ GRID = r"""
 #                                                                                                                   #          t           ##                        #
 #                                                                                                                   #        =======       ##          L    L        #
 #                                                                                                                   #                      ##                        #
-#                                                                                          L        c c cL          #  a                 b ##                        #
+#                                                                                          L        c c cL          #  a              O  b ##                        #
 #                                                                                                  ======          ## ======         ======##                        #
 #                                         ########                                      ========                   ..                      ##                        #
 #                                         %......#                                       z   Z                     ..                      ##                        #
-#                                         %......#                                         c      K         q      .D A         R      O e ##    Y f W f  S T G f Y  Y
+#                                         %......#                                         c        K       q      .D A         R        e ##    Y f W f  S T G f Y  Y
 #                                     c c %.c.C.c#                                        c c   ######################################################################
-#                                    =====########                                      K       ######################################################################
+#                                    =====########                                     K        ######################################################################
 #                                                      c   c                           ======== ######################################################################
-#    L                c c                   c c c     1  s   2         cLc          c   |     | ######################################################################
+#    L                c c                   c c c     1  s   2         cLcH         c   |     | ######################################################################
 #              ==================   ==============   ==========        ====        ---  |     | ######################################################################
 #           c c             ........L.......L..........L.......                         |     | ######################################################################
 #           ===             ..   ....   ....   ....   ....   ..    c            c       |     | ######################################################################
 #                           ..   ....   ....   ....   ....   ..   ===          ---      |     | ######################################################################
 #       ===                 ..   ....   ....   .... ##....   ..                         |     | ######################################################################
-#  P  H                     ........g..........n....##...g..... H           H           |     | ######################################################################
+#  P  H                     ........g..........n....##...g..... H                       |     | ######################################################################
 ######################################################################################################################################################################
 ######################################################################################################################################################################
 """
@@ -71,9 +71,11 @@ def mast(level):
     """Up the mast into the storm: crumbling steps, a landing under two lasers, and a beetle on the tower's top, under a
     girder that leads over him to the gate."""
     # The steps are gone once used: a ninja who falls from the landing climbs back up the tower's wall beside it.
-    # Health waits at the foot of the mast, and a checkpoint where the steps end, so that a ninja who comes back there
-    # sees both lasers over the landing. The next stands at the near end of the tower's top, so far from the gate that
-    # its message has faded before the Professor speaks.
+    # Health waits on the floor as he leaves the hull and again on the higher girder at the foot of the mast, where
+    # only a climb takes it, so that the two are never picked up together; and a checkpoint where the steps end, so
+    # that a ninja who comes back there sees both lasers over the landing. The next stands on the tower's top, far
+    # enough from that one that their words never meet, and so far from the gate that its message has faded before
+    # the Professor speaks.
     level.fill("CrumblingPlatform", "-")
     level.put("LaserBeam", "z", angle=270, delay=1.8, duration=1)
     level.put("LaserBeam", "Z", angle=270, delay=1.8, duration=1, initialTime=1.4)
@@ -86,6 +88,7 @@ def mast(level):
 def duel(level):
     level.put("InternalDoor", "D", size=(1, 3), name="gate", activated=True, script="bossEntry")
     level.put("Trigger", "A", size=(1, 15), script="duel")
+    # He waits on the far girder, high enough that the bars of his talk leave him whole on any screen.
     level.put("Professor", "O", name="Professor", hp=160, serializable=False)
     for number, mark in enumerate("abe", 1):
         level.put("Waypoint", mark, name=f"perch{number}")

@@ -1,11 +1,16 @@
 require "moves"
 
--- Through the hull, past its beetles and cannon, and up the crumbling steps without stopping to the checkpoint on the
--- landing.
+-- Through the hull, past its beetles and cannon, shooting the last beetle at the mast's foot; back up the girders there
+-- to the health on the higher one, and from it down and up the crumbling steps without stopping to the checkpoint on
+-- the landing.
 stretch(function()
     drawPistol()
-    fightTo(76.5)
-    jumpTo(80)
+    fightTo(74)
+    runTo(65.3)
+    jumpOnto(67)
+    doubleJumpTo(71.5)
+    runTo(74.3)
+    doubleJumpTo(80)
     doubleJumpTo(84)
     doubleJumpTo(87.6)
     runTo(88.4)
