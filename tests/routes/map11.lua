@@ -7,7 +7,10 @@ stretch(function()
     runTo(25.5)
 end)
 
+-- Up the step onto the press and down to the hall's gate.
 stretch(function()
+    jumpOnto(26.5)
+    jumpTo(30.5)
     runTo(WAKE)
     runTo(45)
     jumpTo(45) -- up here the beam passes under him
