@@ -9,6 +9,7 @@ end)
 
 -- Up the step onto the press and down to the hall's gate.
 stretch(function()
+    runTo(25.5) -- under the step, also when he comes back to the checkpoint
     jumpOnto(26.5)
     jumpTo(30.5)
     runTo(WAKE)
