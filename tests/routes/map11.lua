@@ -7,7 +7,11 @@ stretch(function()
     runTo(25.5)
 end)
 
+-- Up the step onto the press and down to the hall's gate.
 stretch(function()
+    runTo(25.5) -- under the step, also when he comes back to the checkpoint
+    jumpOnto(26.5)
+    jumpTo(30.5)
     runTo(WAKE)
     runTo(45)
     jumpTo(45) -- up here the beam passes under him
