@@ -3,14 +3,14 @@ From the quay he may go in at the door, past the first storey's spikes, saw and 
 to the balcony of the second storey. The quay wall hides a store under a false floor at the edge of its ledge. Girder
 bridges close the sky that the pack could carry him into: one from the sea wall to the great tower over the quay; over
 the roof, one from a taller neighbour, whose face rises behind the corner turret, to a gatehouse, crowned with a chimney
-stack, that he walks through, and another a row higher from there to the far wall, each propped on a post. The first
-hangs low enough to be seen from the turret under the status bar, the second high enough to stay out of the roof's view.
-The roof's health stands just past the gatehouse, beyond the view from the last checkpoint, so that it never sits under
-the status bar there. The storeys below are 8 m high, more than the view reaches above a checkpoint: a girder hangs
-halfway up beside the way on, in view from the flag, and from it the landing above shows. The top storey is low, so that
-from its checkpoint the hatch in its ceiling, and the moon through it, shows the way out. Above the quay's room, out of
-sight, ground closes its sky, so that the Tinkerer's talk rises only that high: a trigger reaching to the top of the map
-would sleep, too far from the ninja, and he would never hear how to fly."""
+stack, that he walks through, and another two rows lower from there to the far wall, each propped on a post. Both hang
+high enough to stay out of view from the roof and the turret, even while he runs, and show as soon as the pack lifts him
+towards them. The roof's health stands just past the gatehouse, beyond the view from the last checkpoint, so that it
+never sits under the status bar there. The storeys below are 8 m high, more than the view reaches above a checkpoint: a
+girder hangs halfway up beside the way on, in view from the flag, and from it the landing above shows. The top storey is
+low, so that from its checkpoint the hatch in its ceiling, and the moon through it, shows the way out. Above the quay's
+room, out of sight, ground closes its sky, so that the Tinkerer's talk rises only that high: a trigger reaching to the
+top of the map would sleep, too far from the ninja, and he would never hear how to fly."""
 
 from mapmaker import CampaignLevel
 
@@ -18,10 +18,10 @@ GRID = r"""
 #                  #                                           #
 #                  #                   ##                      #
 #                  #                   ##                      #
-#                  #                  ####                     #
-#                  #                  ####                     #
-#                  #                  #..#=====================#
-#                  #==================#..#          |          #
+#                  #==================####                     #
+#                  #          |       ####                     #
+#                  #          |       #..#=====================#
+#                  #          |       #..#          |          #
 #                  #          |       #..#          |          #
 #                  #          |       #..#          |          #
 #                  #          |       #..#          |          #
