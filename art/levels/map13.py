@@ -61,12 +61,12 @@ GRID = r"""
 #                   #............    ..........................#
 #                   #.............................H........n...#
 #===================#.....................######################
-#                   #....    ..................................#
 #                   .....    ..................................#
-#                   .....   L..................................#
-#                c  .....    .......====........c..............#
-#                   #========..................................#
-#          5 vc6====#............................ff............#
+#                   .....    ..................................#
+#          5cvc6====#....   L..................................#
+#                   #....    .......====........c..............#
+#                   #..........................................#
+#                   #............................ff............#
 #                   #...........K................ff............#
 #                   #########################....ff............#
 #                   #............................ff....L.......#
@@ -108,8 +108,9 @@ def make(out):
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
     level.put("RadialSaw", "r", waypoints=level.waypoints("34"))
     # Outside, a saw guards the way up the tower's face to the balcony: the quick way to the second storey, past
-    # coins, with none of the first storey's health. Saw and balcony hang a row below the door's sill, so that from
-    # the top of the quay's updraught they show under the status bar, not behind it.
+    # coins, with none of the first storey's health. Saw, balcony and door hang just under the sea wall's bridge, above
+    # all that the quay shows on the way in at the lower door, so that neither sits under the status bar or the pause
+    # button there; they come into view as the pack lifts him up the face. Inside, the door drops him to the floor.
     level.put("RadialSaw", "v", waypoints=level.waypoints("56"))
     level.put("LaserBeam", "y", name="lowLaser", angle=180, delay=3, duration=1)
     level.put("LaserBeam", "z", name="highLaser", angle=0, delay=3, duration=1)
