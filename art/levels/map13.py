@@ -1,15 +1,16 @@
-"""Up the inside of the fortress's great tower with a jet pack, from one landing to the next, and out onto its roof. From
-the quay he may go in at the door, past the first storey's spikes, saw and laser, or fly up the outside past a saw to
-the balcony of the second storey. The quay wall hides a store under a false floor at the edge of its ledge. Girder
+"""Up the inside of the fortress's great tower with a jet pack, from one landing to the next, and out onto its roof.
+From the quay he may go in at the door, past the first storey's spikes, saw and laser, or fly up the outside past a saw
+to the balcony of the second storey. The quay wall hides a store under a false floor at the edge of its ledge. Girder
 bridges close the sky that the pack could carry him into: one from the sea wall to the great tower over the quay; over
-the roof, one from a taller neighbour, whose face rises behind the corner turret, to a gatehouse, crowned with a
-chimney stack, that he walks through, and another a row higher from there to the far wall, each propped on a post. The
-first hangs low enough to be seen from the turret under the status bar, the second high enough to stay out of the
-roof's view. The storeys below are 8 m high, more than the view reaches above a checkpoint: a girder hangs halfway up
-beside the way on, in view from the flag, and from it the landing above shows. The top storey is low, so that from its
-checkpoint the hatch in its ceiling, and the moon through it, shows the way out. Above the quay's room, out of sight,
-ground closes its sky, so that the Tinkerer's talk rises only that high: a trigger reaching to the top of the map
-would sleep, too far from the ninja, and he would never hear how to fly."""
+the roof, one from a taller neighbour, whose face rises behind the corner turret, to a gatehouse, crowned with a chimney
+stack, that he walks through, and another two rows lower from there to the far wall, each propped on a post. Both hang
+high enough to stay out of view from the roof and the turret, even while he runs, and show as soon as the pack lifts him
+towards them. The roof's health stands just past the gatehouse, beyond the view from the last checkpoint, so that it
+never sits under the status bar there. The storeys below are 8 m high, more than the view reaches above a checkpoint: a
+girder hangs halfway up beside the way on, in view from the flag, and from it the landing above shows. The top storey is
+low, so that from its checkpoint the hatch in its ceiling, and the moon through it, shows the way out. Above the quay's
+room, out of sight, ground closes its sky, so that the Tinkerer's talk rises only that high: a trigger reaching to the
+top of the map would sleep, too far from the ninja, and he would never hear how to fly."""
 
 from mapmaker import CampaignLevel
 
@@ -17,10 +18,10 @@ GRID = r"""
 #                  #                                           #
 #                  #                   ##                      #
 #                  #                   ##                      #
-#                  #                  ####                     #
-#                  #                  ####                     #
-#                  #                  #..#=====================#
-#                  #==================#..#          |          #
+#                  #==================####                     #
+#                  #          |       ####                     #
+#                  #          |       #..#=====================#
+#                  #          |       #..#          |          #
 #                  #          |       #..#          |          #
 #                  #          |       #..#          |          #
 #                  #          |       #..#          |          #
@@ -29,7 +30,7 @@ GRID = r"""
 #                  ####   c   |       ####        c |          #
 #                  ####       |       ....    r     |          #
 #                  ####       |       ....          |          #
-#                  ####       |       ..H.    3     | t    E   #
+#                  ####       |       ....H   3     | t    E   #
 #                  #####....####################################
 #                   #...............L...c..........    ........#
 #                   #..............................    ........#
@@ -60,12 +61,12 @@ GRID = r"""
 #                   #............    ..........................#
 #                   #.............................H........n...#
 #===================#.....................######################
-#                   #....    ..................................#
 #                   .....    ..................................#
-#                   .....   L..................................#
-#                c  .....    .......====........c..............#
-#                   #========..................................#
-#          5 vc6====#............................ff............#
+#                   .....    ..................................#
+#          5cvc6====#....   L..................................#
+#                   #....    .......====........c..............#
+#                   #..........................................#
+#                   #............................ff............#
 #                   #...........K................ff............#
 #                   #########################....ff............#
 #                   #............................ff....L.......#
@@ -107,8 +108,9 @@ def make(out):
     level.put("RadialSaw", "s", waypoints=level.waypoints("12"))
     level.put("RadialSaw", "r", waypoints=level.waypoints("34"))
     # Outside, a saw guards the way up the tower's face to the balcony: the quick way to the second storey, past
-    # coins, with none of the first storey's health. Saw and balcony hang a row below the door's sill, so that from
-    # the top of the quay's updraught they show under the status bar, not behind it.
+    # coins, with none of the first storey's health. Saw, balcony and door hang just under the sea wall's bridge, above
+    # all that the quay shows on the way in at the lower door, so that neither sits under the status bar or the pause
+    # button there; they come into view as the pack lifts him up the face. Inside, the door drops him to the floor.
     level.put("RadialSaw", "v", waypoints=level.waypoints("56"))
     level.put("LaserBeam", "y", name="lowLaser", angle=180, delay=3, duration=1)
     level.put("LaserBeam", "z", name="highLaser", angle=0, delay=3, duration=1)
