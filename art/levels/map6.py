@@ -1,8 +1,9 @@
 """A mountain pass of rotten planks and updraughts, with a yeti at the top under an ice ledge with coins, a ledge to get
 his breath back, and a chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins,
-that an updraught at the rim reaches. Health waits on the far rim and on the roof of the hut. In the valley below the
-pass a snow ledge leads up to an ice bridge with coins, over the floor where the first penguin walks. An ice cave
-lies behind a false wall at the foot of the first updraught."""
+that an updraught reaches from a rock step at the rim. Seen from the checkpoint, the fan on the step stands above the
+touch stick and the first low block beyond it. Health waits on the far rim and on the roof of the hut. In the valley
+below the pass a snow ledge leads up to an ice bridge with coins, over the floor where the first penguin walks. An
+ice cave lies behind a false wall at the foot of the first updraught."""
 
 from mapmaker import CampaignLevel
 
@@ -21,10 +22,10 @@ GRID = r"""
 #                                                                                         c c                          ff                            ##   .........#
 #                                                                            c            ===                          ff                                 .........#
 #                                                                                                                      ff                                 ....L....#
-#                                                                           ff                                         ff c   c   c   c           ##      .........#
-#                                                                           ff     /#\                         /#\    Kff                                 .........#
-#                                                                           ff  Ki/###\  C a ##     y  ##  H  /###\  ##ff r   r   r   r  r   H   T  p     .H...E...#
-#                                                                           ff ########################################ff                   ########################
+#                                                                           ff                                         ##  c   c   c   c          ##      .........#
+#                                                                           ff     /#\                         /#\    K##                                 .........#
+#                                                                           ff  Ki/###\  C a ##     y  ##  H  /###\  ####  r   r   r   r  r  H   T  p     .H...E...#
+#                                                                           ff ##########################################                   ########################
 #                                                                           ff  #########################################^^^^^^^^^^^^^^^^^^^########################
 #                                                                           ff  #......................#############################################################
 #                                                                           ff  #......................#############################################################

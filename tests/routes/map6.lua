@@ -36,8 +36,11 @@ stretch(function()
 end)
 
 stretch(function()
-    -- off the rim into the updraught, and along the high blocks over the chasm for their coins
-    repeatUntil(function() return me().y > 21 end, function() steer(119.9) end)
+    -- up the rim's last step into the updraught, and along the high blocks over the chasm for their coins
+    repeatUntil(function() return me().y > 21 end, function()
+        steer(119.9)
+        hop(me().onFloor, true)
+    end)
     jumpTo(122.5)
     for _, x in ipairs({126.5, 130.5, 134.5, 138.5, 142.5}) do doubleJumpTo(x) end
     -- down to the health on the far rim, and up the icy ledges onto the roof of the hut, for its coins
