@@ -29,6 +29,11 @@ stretch(function()
     runTo(94.3)
     waitUntil(function() return not find("Yeti") or find("Yeti").x < 98.5 end)
     kill("Yeti")
+    -- what it drops lands round him, and he takes it while the fire on the ground burns out
+    wait(1.5)
+    for _, drop in ipairs(objects("AmmoItem")) do
+        if math.abs(drop.x - me().x) < 6 then runTo(drop.x) end
+    end
     wait(6)
     drawPistol()
     -- over the snowy hump, by the health, to the checkpoint at the edge of the spikes
