@@ -19,7 +19,7 @@ stretch(function()
 end)
 
 stretch(function()
-    repeatUntil(function() return me().y > 14.5 end, function() steer(77) end)
+    repeatUntil(function() return me().y > 16 end, function() steer(75) end)
     landAt(81.5)
     runTo(80.6)
 end)
