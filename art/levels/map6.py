@@ -34,8 +34,8 @@ GRID = r"""
 #        cc                |      |             c   ---  ---   c          ff    #........cc............#############################################################
 #       ====          c    |      |                                       ff    #.......====...........#############################################################
 #       |  |         ###   |      |  i  K      ---            ---    K    ff    #..................L...#############################################################
-#       |  |               |      | #########                      ###### ff    %......................#############################################################
-#    T  |  | P  ## H     T |p ##  | #########^^^^^^^^^^^^^^^^^^^^^^#....# ff    %.ccc........p.........#############################################################
+#       |  |               |      | #########                      #########    %......................#############################################################
+#    T  |  | P  ## H     T |p ##  | #########^^^^^^^^^^^^^^^^^^^^^^#.......#    %.ccc........p.........#############################################################
 ####################################################################################################################################################################
 ####################################################################################################################################################################
 """
@@ -54,15 +54,15 @@ YETI = ("Ninja", "A yeti. Bullets only tickle it; fire hurts it, and me too.",
 PASS_START, PASS_FLOOR = 79, 13  # the cliff's face, and the upper pass's floor
 CLIFF_FACE = 2
 # Coins up the first updraught, which show from its foot where it carries him.
-UPDRAUGHT_COINS = [(74, 4), (75, 6), (74, 8)]
+UPDRAUGHT_COINS = [(74, 6), (75, 8), (74, 10)]
 CAVE_END = 105
 # From the checkpoint at its rim the chasm is seen whole and from farther off, so that the high blocks and the low ones,
 # and the spikes under both, are in sight together. Its view reaches a row and a half into the rock under the spikes,
 # so that the low blocks, the hut's door and the penguin by it stand clear of the touch buttons at the bottom right; the
 # hut's roof is one slab thick, so that the rock stays under a quarter of the picture at its door.
 CHASM_START, CHASM_ZOOM, CHASM_BOTTOM, CHASM_TOP = 117, 0.65, 9.5, 25
-# Painted boards show what the first fan and the blocks over the chasm do: one on the step by the fan's foot, one where
-# the pass drops to the chasm's rim.
+# Painted boards show what the first fan and the blocks over the chasm do: one on the checkpoint's block, beside the fan
+# at its end, one where the pass drops to the chasm's rim. The fan stands on the block, above the touch buttons.
 BOARDS = (("UpdraughtSign", (72, 4)), ("BounceSign", (115, 13)))
 
 
