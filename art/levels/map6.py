@@ -1,8 +1,9 @@
 """A mountain pass of rotten planks and updraughts, with a yeti at the top under an ice ledge with coins, a ledge to get
 his breath back, and a chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins,
-that an updraught at the rim reaches. Health waits on the far rim and on the roof of the hut. In the valley below the
-pass a snow ledge leads up to an ice bridge with coins, over the floor where the first penguin walks. An ice cave
-lies behind a false wall at the foot of the first updraught."""
+that an updraught reaches from a rock step at the rim. Seen from the checkpoint, the fan on the step stands above the
+touch stick and the first low block beyond it. Health waits on the far rim and on the roof of the hut. In the valley
+below the pass a snow ledge leads up to an ice bridge with coins, over the floor where the first penguin walks. Past
+the first updraught, an ice cave lies behind a false wall in the dip under the cliff."""
 
 from mapmaker import CampaignLevel
 
@@ -19,22 +20,22 @@ GRID = r"""
 #                                                                                                                      ff                         r      ###########
 #                                                                                                                      ff r   r   r   r   r   r      cc   .........#
 #                                                                                         c c                          ff                            ##   .........#
-#                                                                            c            ===                          ff                                 .........#
-#                                                                                                                      ff                                 ....L....#
-#                                                                           ff                                         ff c   c   c   c           ##      .........#
-#                                                                           ff     /#\                         /#\    Kff                                 .........#
-#                                                                           ff  Ki/###\  C a ##     y  ##  H  /###\  ##ff r   r   r   r  r   H   T  p     .H...E...#
-#                                                                           ff ########################################ff                   ########################
-#                                                                           ff  #########################################^^^^^^^^^^^^^^^^^^^########################
-#                                                                           ff  #......................#############################################################
-#                                                                           ff  #......................#############################################################
-#                           c  c  c                  c    c                 ff  #...............ccH....#############################################################
-#                         ==========                                        ff  #....L.........====....#############################################################
-#        cc                |      |             c   ---  ---   c            ff  #........cc............#############################################################
-#       ====          c    |      |                                         ff  #.......====...........#############################################################
-#       |  |         ###   |      |  i  K      ---            ---    K      ff  #..................L...#############################################################
-#       |  |               |      | #########                      ######   ff  %......................#############################################################
-#    T  |  | P  ## H     T |p ##  | #########^^^^^^^^^^^^^^^^^^^^^^#....#   ff  %.ccc........p.........#############################################################
+#                                                                         ff c            ===                          ff                                 .........#
+#                                                                         ff                                           ff                                 ....L....#
+#                                                                         ff                                           ##  c   c   c   c          ##      .........#
+#                                                                         ff       /#\                         /#\    K##                                 .........#
+#                                                                         ff    Ki/###\  C a ##     y  ##  H  /###\  ####  r   r   r   r  r  H   T  p     .H...E...#
+#                                                                         ff   ##########################################                   ########################
+#                                                                         ff    #########################################^^^^^^^^^^^^^^^^^^^########################
+#                                                                         ff    #......................#############################################################
+#                                                                         ff    #......................#############################################################
+#                           c  c  c                  c    c               ff    #...............ccH....#############################################################
+#                         ==========                                      ff    #....L.........====....#############################################################
+#        cc                |      |             c   ---  ---   c          ff    #........cc............#############################################################
+#       ====          c    |      |                                       ff    #.......====...........#############################################################
+#       |  |         ###   |      |  i  K      ---            ---    K    ff    #..................L...#############################################################
+#       |  |               |      | #########                      #########    %......................#############################################################
+#    T  |  | P  ## H     T |p ##  | #########^^^^^^^^^^^^^^^^^^^^^^#.......#    %.ccc........p.........#############################################################
 ####################################################################################################################################################################
 ####################################################################################################################################################################
 """
@@ -53,15 +54,15 @@ YETI = ("Ninja", "A yeti. Bullets only tickle it; fire hurts it, and me too.",
 PASS_START, PASS_FLOOR = 79, 13  # the cliff's face, and the upper pass's floor
 CLIFF_FACE = 2
 # Coins up the first updraught, which show from its foot where it carries him.
-UPDRAUGHT_COINS = [(76, 4), (77, 6), (76, 8)]
+UPDRAUGHT_COINS = [(74, 6), (75, 8), (74, 10)]
 CAVE_END = 105
 # From the checkpoint at its rim the chasm is seen whole and from farther off, so that the high blocks and the low ones,
 # and the spikes under both, are in sight together. Its view reaches a row and a half into the rock under the spikes,
 # so that the low blocks, the hut's door and the penguin by it stand clear of the touch buttons at the bottom right; the
 # hut's roof is one slab thick, so that the rock stays under a quarter of the picture at its door.
 CHASM_START, CHASM_ZOOM, CHASM_BOTTOM, CHASM_TOP = 117, 0.65, 9.5, 25
-# Painted boards show what the first fan and the blocks over the chasm do: one on the step by the fan's foot, one where
-# the pass drops to the chasm's rim.
+# Painted boards show what the first fan and the blocks over the chasm do: one on the checkpoint's block, beside the fan
+# at its end, one where the pass drops to the chasm's rim. The fan stands on the block, above the touch buttons.
 BOARDS = (("UpdraughtSign", (72, 4)), ("BounceSign", (115, 13)))
 
 

@@ -19,7 +19,7 @@ stretch(function()
 end)
 
 stretch(function()
-    repeatUntil(function() return me().y > 14.5 end, function() steer(77) end)
+    repeatUntil(function() return me().y > 16 end, function() steer(75) end)
     landAt(81.5)
     runTo(80.6)
 end)
@@ -29,6 +29,11 @@ stretch(function()
     runTo(94.3)
     waitUntil(function() return not find("Yeti") or find("Yeti").x < 98.5 end)
     kill("Yeti")
+    -- what it drops lands round him, and he takes it while the fire on the ground burns out
+    wait(1.5)
+    for _, drop in ipairs(objects("AmmoItem")) do
+        if math.abs(drop.x - me().x) < 6 then runTo(drop.x) end
+    end
     wait(6)
     drawPistol()
     -- over the snowy hump, by the health, to the checkpoint at the edge of the spikes
@@ -36,8 +41,11 @@ stretch(function()
 end)
 
 stretch(function()
-    -- off the rim into the updraught, and along the high blocks over the chasm for their coins
-    repeatUntil(function() return me().y > 21 end, function() steer(119.9) end)
+    -- up the rim's last step into the updraught, and along the high blocks over the chasm for their coins
+    repeatUntil(function() return me().y > 21 end, function()
+        steer(119.9)
+        hop(me().onFloor, true)
+    end)
     jumpTo(122.5)
     for _, x in ipairs({126.5, 130.5, 134.5, 138.5, 142.5}) do doubleJumpTo(x) end
     -- down to the health on the far rim, and up the icy ledges onto the roof of the hut, for its coins
