@@ -15,12 +15,12 @@ GRID = r"""
 #                                                                                                                                                                 #...........c.....E....#
 #                                                                                                                                                                 #.........------########
 #                                                                                                                                                                 #...................####
-#                                                                                                                                                                 #...................v..#
+#                                                                                                                                                                 #......................#
 #                                                                                                                                                                 #...------.............#
 #                      L                                                                                                                                          #..........L...........#
 #                           H   c c c c c                                                                                                                         #...........c.H........#
 #                          ==============                                                  L                     L                                     L          #........c------.......#
-#                            |                            c c b c                         ##                    ##                                                #..............u.......#
+#                            |                            c c b c                         ##                    ##                                                #.............uu.......#
 #                            |                          ###########                       ##                    ##                                   ####         #.....c................#
 #          L                 |                 L        #.........#     L                 ##                    ##                                   ####         #...------.............#
 #                          c | c                      c #.........#             c  c  c   ##                    ##                                   ####         #.............L........#
@@ -85,7 +85,8 @@ def make(out):
     level.put("ShieldSoldier", "g", flipped=1)
     level.put("DestructibleBrick", "W", hp=2)  # one blast clears a way
     level.fill("OneSidedPlatform", "-")
-    level.put("Bat", "v")  # roosts under the buttress of the door's landing, low enough to show below the HUD
+    # A pair roosts under the far end of the third ledge, in sight from the foot of the shaft: they wake as he
+    # reaches the first ledge and follow him up, instead of scrolling in under the HUD as he climbs.
     level.put("Bat", "u", shift=(0, UNDER_PLANKS))
     level.secret(STORE, STORE)
     level.light("L", reach=4.9)
