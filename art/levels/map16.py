@@ -66,6 +66,10 @@ TALK = [
 # The top hall is seen a little wider than the halls below, so that from its steps the hammer's head stays clear of
 # the HUD band at the top of its swing, while a 4:3 picture still fits inside the hall's height.
 TOP_HALL_ZOOM = 0.81
+# It is seen from most of a row under its cellars, so that its floor stands high enough above the bottom of the
+# picture for the shield guard, driven back to the foot of the steps, to stand clear of the touch buttons.
+TOP_HALL_BOTTOM = 11.25
+TOP_HALL_TOP = 26
 
 
 def make(out):
@@ -104,5 +108,5 @@ def make(out):
     # floors away from the brass are one course thick over the keep's cellars: the machines fill the picture, not stone.
     level.room((0, 2, 50, 14))
     level.room((50, 2, 42, 17))
-    level.room((92, 12, 48, 14), zoom=TOP_HALL_ZOOM)
+    level.room((92, TOP_HALL_BOTTOM, 48, TOP_HALL_TOP - TOP_HALL_BOTTOM), zoom=TOP_HALL_ZOOM)
     level.write(out)

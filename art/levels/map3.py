@@ -4,7 +4,8 @@ passage through it, a flooded gallery where the floor gives way over the lava, a
 lights, where a slime holds a timber stage in a low hall. The stage is backed by a pillar of rock that rises to the
 hall's timbered roof, so that shots never drive the slime off it and its leaps end against the roof; across a gap stands
 a lit perch, under a crossbeam whose drips fall on the perch's edge and into the gap. The way on runs under the stage
-and through the pillar's foot, along a trail of coins, to beams that climb to the exit; a bat roosts low under the near
+and through the pillar's foot, along a trail of coins that hang above his head, so that wherever the camera stands
+during the fight the touch buttons cover none of them, to beams that climb to the exit; a bat roosts low under the near
 end of the first of them, in view from under the stage and clear of the touch buttons there, and wakes as he comes out
 from there, flying at him level with his gun. The timbers hang low enough that the HUD never hides them from the floor;
 so does the one in the store behind the bricks, where a bat roosts under it, low enough that it wakes only once he is in
@@ -39,9 +40,9 @@ GRID = r"""
 ##########################################........===......#....L.........===.......#...|i...|......#===....#....===...#
 ##########################################....c............#..........H.......L.....#...|....|.i....#.......#.....b....#
 ##########################################...........L.....#.........===.c.c........#...|....|.c.S..#.....c.#..i.......#
-##########################################....===.........BB.....c.c..................j.===..|======#..ic===B..........#
-##########################################................BB....----o.......o............|...|.|...|......b.B..........#
-##########################################....H..........KBB.....................K....v..|...|.|...|c.c.....B..c.c.c...#
+##########################################....===.........BB.....c.c..................j.===..|======#.cic===B..........#
+##########################################................BB....----o.......o............|...|c|...|......b.B..........#
+##########################################....H..........KBB.....................K....v..|...|.|...|........B..c.c.c...#
 ################################################################~~~~~~~~~~~~~~~#########################################
 ################################################################~~~~~~~~~~~~~~~#########################################
 ########################################################################################################################
