@@ -1,11 +1,11 @@
 """The cavern at the bottom of the mine: down from its mouth, over the beams or along the floor, past the mech to the
 Professor's teleporter on its dais. The machine gun's chest stands first on the floor, and a clockwork beetle paces
-between it and the sill of the arena's door, to try the gun on. Past the checkpoint a throat propped with timber,
-with coins along its floor, runs ten metres on to the arena's door, so that the checkpoint's word has faded before the
-mech wakes. A trail of coins leads down into the cellar under the mouth, to the first pillar, whose face is false
-rock before a hollow cache. Rock shelves hung under the roof carry coins and crystal light up to the ceiling. In the
-mech's arena, ledges over the gates hold the respawning health on one side and coins on the other, under shelves,
-and crystal lamps on posts light the fight."""
+the rock bench just past it, at his height once he is up, to try the gun on. Past the checkpoint a throat propped
+with timber, with coins along its floor, runs ten metres on to the arena's door, so that the checkpoint's word has
+faded before the mech wakes. A trail of coins leads down into the cellar under the mouth, to the first pillar, whose
+face is false rock before a hollow cache. Rock shelves hung under the roof carry coins and crystal light up to the
+ceiling. In the mech's arena, ledges over the gates hold the respawning health on one side and coins on the other,
+under shelves, and crystal lamps on posts light the fight."""
 
 from mapmaker import CampaignLevel
 
@@ -25,9 +25,9 @@ GRID = r"""
 #...................===........|.===......|...|..##......................##..............................#
 #....................|.........|..|.......|...|..##.+.................ccc##..............................#
 #............#####...|.........|..|.......|...|..#####................#####........................E.....#
-#............#####...|.........|..|.......|...|...........o......o........................../#############
-#............%...%...|.........|..|.......|...|...........|......|.b......................./#............#
-#...c.c.c.c..%ccH%...|C...p..a.|..|.K....c|c.c|..#[.......|....!.|.......]..H...c.c.c..K.v/##............#
+#............#####...|....p....|..|.......|...|...........o......o........................../#############
+#............%...%...|..#####..|..|.......|...|...........|......|.b......................./#............#
+#...c.c.c.c..%ccH%...|C.#####a.|..|.K....c|c.c|..#[.......|....!.|.......]..H...c.c.c..K.v/##............#
 ##########################################################################################################
 ##########################################################################################################
 """

@@ -12,8 +12,16 @@ local WAKE = 63.5 -- past the trigger that wakes the mech
 
 local home = LEFT -- where he stands between the mech's leaps
 
+-- The beetle paces the rock bench past the chest: he jumps up behind it as it walks off, and fires once on top.
+local BENCH_FOOT = 24
+local function beetleWalksOff()
+    local beetle = find("SimplePatroller")
+    return not beetle or beetle.x > BENCH_FOOT + 2 and beetle.vx > 0
+end
+
 stretch(function()
     openChest(22.5)
+    waitUntil(beetleWalksOff)
     fightTo(36.5)
 end)
 
@@ -56,7 +64,7 @@ local function dodge(mech)
 end
 
 stretch(function()
-    fightTo(DOOR) -- the beetle may have paced on past the checkpoint
+    runTo(DOOR)
     runTo(WAKE)
     kill("boss", dodge, 120)
     leaveArena(87.5)
