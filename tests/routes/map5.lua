@@ -1,6 +1,6 @@
 require "moves"
 
-local LEFT, RIGHT = 56, 67
+local LEFT, RIGHT = 58, 67 -- his places between the leaps; the left one clear of the touch stick
 local MIDDLE = (LEFT + RIGHT) / 2
 local LEFT_WALL, RIGHT_WALL = 52.3, 70.7
 local TOO_CLOSE = 4 -- metres between him and the mech within which he cannot run under its leap
