@@ -67,7 +67,7 @@ stretch(function()
     runTo(DOOR)
     runTo(WAKE)
     kill("boss", dodge, 120)
-    leaveArena(87.5)
+    leaveArena(98.5)
 end)
 
 stretch(function() leaveBy("exit") end)
