@@ -12,16 +12,18 @@ local WAKE = 63.5 -- past the trigger that wakes the mech
 
 local home = LEFT -- where he stands between the mech's leaps
 
--- The beetle paces the rock bench past the chest: he jumps up behind it as it walks off, and fires once on top.
+-- The beetle paces the rock bench past the chest. He sets off from the chest as it turns at the near end, and so
+-- lands on the bench behind it and fires.
 local BENCH_FOOT = 24
-local function beetleWalksOff()
+local LEAD = 1.5 -- metres that it walks on from the near end while he runs there
+local function beetleTurnsAtTheNearEnd()
     local beetle = find("SimplePatroller")
-    return not beetle or beetle.x > BENCH_FOOT + 2 and beetle.vx > 0
+    return not beetle or beetle.vx > 0 and beetle.x < BENCH_FOOT + LEAD
 end
 
 stretch(function()
-    openChest(22.5)
-    waitUntil(beetleWalksOff)
+    openChest(15.5)
+    waitUntil(beetleTurnsAtTheNearEnd)
     fightTo(36.5)
 end)
 
