@@ -12,18 +12,18 @@ local WAKE = 63.5 -- past the trigger that wakes the mech
 
 local home = LEFT -- where he stands between the mech's leaps
 
--- The beetle paces the rock bench past the chest. He sets off from the chest as it turns at the near end, and so
--- lands on the bench behind it and fires.
-local BENCH_FOOT = 24
-local LEAD = 1.5 -- metres that it walks on from the near end while he runs there
-local function beetleTurnsAtTheNearEnd()
+-- The beetle paces the rock bench past the chest. He waits on the floor before the bench and jumps up as it nears
+-- the far end, so that it turns back into his fire.
+local BENCH_FOOT, BENCH_END = 24, 28
+local function beetleNearsTheFarEnd()
     local beetle = find("SimplePatroller")
-    return not beetle or beetle.vx > 0 and beetle.x < BENCH_FOOT + LEAD
+    return not beetle or beetle.vx > 0 and beetle.x > BENCH_END
 end
 
 stretch(function()
     openChest(15.5)
-    waitUntil(beetleTurnsAtTheNearEnd)
+    runTo(BENCH_FOOT - 3)
+    waitUntil(beetleNearsTheFarEnd)
     fightTo(36.5)
 end)
 
