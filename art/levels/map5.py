@@ -1,11 +1,13 @@
 """The cavern at the bottom of the mine: down from its mouth, over the beams or along the floor, past the mech to the
-Professor's teleporter on its dais. The machine gun's chest stands first on the floor, and a clockwork beetle paces
-between it and the sill of the arena's door, to try the gun on. Past the checkpoint a throat propped with timber,
-with coins along its floor, runs ten metres on to the arena's door, so that the checkpoint's word has faded before the
-mech wakes. A trail of coins leads down into the cellar under the mouth, to the first pillar, whose face is false
-rock before a hollow cache. Rock shelves hung under the roof carry coins and crystal light up to the ceiling. In the
-mech's arena, ledges over the gates hold the respawning health on one side and coins on the other, under shelves,
-and crystal lamps on posts light the fight."""
+Professor's teleporter on its dais. The machine gun's chest stands first, on top of the first pillar, and a clockwork
+beetle paces the rock bench past it, at his height once he is up, to try the gun on. Past the checkpoint a throat
+propped with timber, with coins along its floor, runs ten metres on to the arena's door, so that the checkpoint's
+word has faded before the mech wakes. A trail of coins leads down into the cellar under the mouth, to the first
+pillar, whose face is false rock before a hollow cache. Rock shelves hung under the roof carry coins and crystal
+light up to the ceiling. In the mech's arena, ledges over the gates hold the respawning health on one side and coins
+on the other, under shelves, and crystal lamps on posts light the fight. The way out stands on a sill, and past it
+the health waits at the foot of the dais's ramp, beyond what the arena's view reaches, with the checkpoint up on the
+dais by the door."""
 
 from mapmaker import CampaignLevel
 
@@ -17,17 +19,17 @@ GRID = r"""
 #.....###......##.....l.......|....l......|...|..#........................#........#.....................#
 #.............................|...........|...|..#........................#........#.....................#
 #......L......................|..L........|...|..#.....L............L.....#........l.....................#
-#.............c.c.....c.c.c..c|.c.c.c.....|...|..#........................#................c.c....c.c....#
-#............#####...######.=====.####....|...|..#........................#...............#####...####...#
-#..................L......................|...|..#..l..................l..#..........................l...#
+#.....................c.c.c..c|.c.c.c.....|...|..#........................#................c.c....c.c....#
+#.............c.c....######.=====.####....|...|..#........................#...............#####...####...#
+#............#####.L......................|...|..#..l..................l..#..........................l...#
 #.P....H..................c.c..c..........|...|..####..................####...L..............L...c.c.c...#
 ############.........c...===..===.cc......|...|..##......................##.....................=======..#
-#...................===........|.===......|...|..##......................##..............................#
-#....................|.........|..|.......|...|..##.+.................ccc##..............................#
-#............#####...|.........|..|.......|...|..#####................#####........................E.....#
-#............#####...|.........|..|.......|...|...........o......o........................../#############
-#............%...%...|.........|..|.......|...|...........|......|.b......................./#............#
-#...c.c.c.c..%ccH%...|C...p..a.|..|.K....c|c.c|..#[.......|....!.|.......]..H...c.c.c..K.v/##............#
+#...................===........|.===......|...|..##...................ccc##..............................#
+#..............C.....|.........|..|.......|...|..##.+.................#####..............................#
+#............#####...|.........|..|.......|...|..#####............................................K..E...#
+#............#####...|....p....|..|.......|...|...........o......o........................../#############
+#............%...%...|..#####..|..|.......|...|...........|......|.b.....]................./#............#
+#...c.c.c.c..%ccH%...|..#####a.|..|.K....c|c.c|..#[.......|....!.|.......##.....c.c.c..H.v/##............#
 ##########################################################################################################
 ##########################################################################################################
 """

@@ -1,6 +1,6 @@
 require "moves"
 
-local LEFT, RIGHT = 56, 67
+local LEFT, RIGHT = 58, 67 -- his places between the leaps; the left one clear of the touch stick
 local MIDDLE = (LEFT + RIGHT) / 2
 local LEFT_WALL, RIGHT_WALL = 52.3, 70.7
 local TOO_CLOSE = 4 -- metres between him and the mech within which he cannot run under its leap
@@ -12,8 +12,18 @@ local WAKE = 63.5 -- past the trigger that wakes the mech
 
 local home = LEFT -- where he stands between the mech's leaps
 
+-- The beetle paces the rock bench past the chest. He waits on the floor before the bench and jumps up as it nears
+-- the far end, so that it turns back into his fire.
+local BENCH_FOOT, BENCH_END = 24, 28
+local function beetleNearsTheFarEnd()
+    local beetle = find("SimplePatroller")
+    return not beetle or beetle.vx > 0 and beetle.x > BENCH_END
+end
+
 stretch(function()
-    openChest(22.5)
+    openChest(15.5)
+    runTo(BENCH_FOOT - 3)
+    waitUntil(beetleNearsTheFarEnd)
     fightTo(36.5)
 end)
 
@@ -56,10 +66,10 @@ local function dodge(mech)
 end
 
 stretch(function()
-    fightTo(DOOR) -- the beetle may have paced on past the checkpoint
+    runTo(DOOR)
     runTo(WAKE)
     kill("boss", dodge, 120)
-    leaveArena(87.5)
+    leaveArena(98.5)
 end)
 
 stretch(function() leaveBy("exit") end)
