@@ -22,7 +22,7 @@ stretch(function()
     runTo(75.5)
     waitForBeamToEnd("LaserBeam1")
     openChest(88.5)
-    runTo(94.5)
+    runTo(96.5)
 end)
 
 stretch(function()
