@@ -139,10 +139,11 @@ stretch(function()
     runTo(96.5)
 end)
 
--- Over the patroller, down to the shield guard at the foot of the steps, and up them once he is shot, taking the
--- health he stood on, between the cannon's volleys to the checkpoint on the hatch's landing.
+-- Over the patroller's pit, down to the shield guard at the foot of the steps, and up them once he is shot, taking
+-- the health he stood on, between the cannon's volleys to the checkpoint on the hatch's landing.
 stretch(function()
-    runTo(104)
+    runTo(98)
+    doubleJumpTo(104)
     doubleJumpTo(111)
     runTo(GUARD_FLOOR)
     shootGuard("ShieldSoldier0")
