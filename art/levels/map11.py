@@ -1,7 +1,7 @@
 """The mega-bot's hall, and the run up the belts to the roof once the factory starts to count down, with a vault over
 the foundry floor. The shop floor runs on seventeen metres from the checkpoint to the hall's gate, so that the
-checkpoint's word has faded before the mega-bot wakes. On the way stands a press too tall for one jump, climbed by a step:
-he leaves the floor for a thin platform, as he must when the mega-bot's cannon glows."""
+checkpoint's word has faded before the mega-bot wakes. On the way stands a press too tall for one jump, climbed by a
+step: he leaves the floor for a thin platform, as he must when the mega-bot's cannon glows."""
 
 from mapmaker import CampaignLevel
 

@@ -1,9 +1,10 @@
 """A mountain pass of rotten planks and updraughts, with a yeti at the top under an ice ledge with coins, a ledge to get
-his breath back, and a chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins,
-that an updraught reaches from a rock step at the rim. Seen from the checkpoint, the fan on the step stands above the
-touch stick and the first low block beyond it. Health waits on the far rim and on the roof of the hut; a kerbstone
-inside the hut turns its penguin back short of the door, clear of the touch buttons. In the valley below the pass a snow ledge leads up to an ice bridge with coins, over the floor where the first penguin walks. Past
-the first updraught, an ice cave lies behind a false wall in the dip under the cliff."""
+his breath back, and a chasm of spikes crossed on bounce blocks: low ones from its rim, or high ones, with coins, that
+an updraught reaches from a rock step at the rim. Seen from the checkpoint, the fan on the step stands above the touch
+stick and the first low block beyond it. Health waits on the far rim and on the roof of the hut; a kerbstone inside the
+hut turns its penguin back short of the door, clear of the touch buttons. In the valley below the pass a snow ledge
+leads up to an ice bridge with coins, over the floor where the first penguin walks. Past the first updraught, an ice
+cave lies behind a false wall in the dip under the cliff."""
 
 from mapmaker import CampaignLevel
 
