@@ -86,7 +86,7 @@ STORE_HEALTH = (133, 15)
 # bob, and from the lock-up's floor its roof store shows whole.
 FAR_SIDE_ZOOM = 0.65
 # The river's room takes in the last metres of the bank, so that the boat talk is held in its view.
-RIVER_LEFT = 35
+RIVER_LEFT, RIVER_RIGHT = 35, 94
 BOAT_TALK = (36, 7)
 
 
@@ -129,6 +129,6 @@ def make(out):
     # pool is shallow, its bed on the first room's edge, and the lock-up's room ends a row and a half under its floor
     # and one short of the map's edge.
     level.room((0, 5, RIVER_LEFT, 25))
-    level.room((RIVER_LEFT, 2, 94 - RIVER_LEFT, 28), zoom=FAR_SIDE_ZOOM)
+    level.room((RIVER_LEFT, 2, RIVER_RIGHT - RIVER_LEFT, 28), zoom=FAR_SIDE_ZOOM)
     level.room((94, 5.5, 55, 24.5), zoom=FAR_SIDE_ZOOM)
     level.write(out)
